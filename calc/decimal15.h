@@ -1,0 +1,23 @@
+#pragma once
+
+// Internal to the numeric core: a double brought to 15 significant decimal digits.
+
+#include <array>
+
+namespace calc::detail {
+
+inline constexpr int kSignificantDigits = 15;
+
+// value = (negative ? -1 : 1) × d0.d1…d14 × 10^exponent; digits are '0'..'9'.
+// Zero is all zeros with exponent 0 and negative false.
+struct Decimal15 {
+    bool negative = false;
+    int exponent = 0;
+    std::array<char, kSignificantDigits> digits{};
+};
+
+// x must be finite; correctly rounded to nearest (std::to_chars), except that magnitudes
+// above 1.79769313486231e308 give those digits, so that every result reads back as a double.
+Decimal15 ToDecimal15(double x);
+
+}  // namespace calc::detail

@@ -1,0 +1,294 @@
+#include "calc/numeric_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "calc/calc_error.h"
+#include "calc/decimal15.h"
+
+namespace calc {
+namespace {
+
+using detail::Decimal15;
+using detail::kSignificantDigits;
+
+constexpr int kMaxDecimals = 15;
+// NumberText writes at most 21 characters besides its one separator.
+constexpr std::size_t kMaxSeparatorSize = 32;
+
+std::string_view DecimalOf(const NumberFormat& format) {
+    return format.decimal.empty() ? std::string_view(".") : std::string_view(format.decimal);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void NotANumber() {
+    throw CalcError("the text is not a number");
+}
+
+// Whether a number that from_chars found out of range is too small (it then reads as
+// zero) rather than too large. text: sign, digits with "." and an optional exponent.
+bool Underflows(std::string_view text) {
+    std::size_t i = (!text.empty() && text.front() == '-') ? 1 : 0;
+    long position = -1;  // power of ten of the leading non-zero digit, once found
+    long intDigits = 0;
+    bool inFraction = false;
+    bool found = false;
+    long fractionZeros = 0;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            inFraction = true;
+        } else if (!found && c == '0') {
+            if (inFraction) ++fractionZeros;
+        } else if (!found) {
+            found = true;
+            position = inFraction ? -(fractionZeros + 1) : 0;
+            if (!inFraction) intDigits = 1;
+        } else if (!inFraction) {
+            ++intDigits;
+        }
+    }
+    if (!found) return true;
+    if (position == 0) position = intDigits - 1;
+    long exponent = 0;
+    if (i < text.size()) {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        for (; i < text.size(); ++i)
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000L);
+        if (negative) exponent = -exponent;
+    }
+    return position + exponent < 0;
+}
+
+// A value too small for a double reads as (signed) zero; one too large fails.
+[[gnu::noinline, gnu::cold]] double OutOfRange(const char* first, const char* last) {
+    if (Underflows(std::string_view(first, static_cast<std::size_t>(last - first)))) {
+        return *first == '-' ? -0.0 : 0.0;
+    }
+    throw CalcError("the number is beyond the range of a double");
+}
+
+// from_chars does the reading; the caller has made sure that what from_chars accepts here is
+// exactly a number of ours (no "inf", "nan", no second sign).
+inline double FromChars(const char* first, const char* last) {
+    double value = 0.0;
+    const auto res = std::from_chars(first, last, value);
+    if (res.ptr != last) NotANumber();
+    if (res.ec != std::errc()) [[unlikely]] {
+        if (res.ec != std::errc::result_out_of_range) NotANumber();
+        return OutOfRange(first, last);
+    }
+    return value;
+}
+
+// The number proper after an optional sign, with a separator other than ".": a point is no
+// separator here, and the locale's becomes one for from_chars.
+[[gnu::noinline]] double ParseWithSeparator(std::string_view t, std::string_view dec) {
+    if (t.find('.') != std::string_view::npos) NotANumber();
+    const std::size_t sep = t.find(dec);
+    if (sep == std::string_view::npos) return FromChars(t.data(), t.data() + t.size());
+    const std::size_t size = t.size() - dec.size() + 1;
+    char local[128];
+    std::string heap;
+    char* buf = local;
+    if (size > sizeof local) {
+        heap.resize(size);
+        buf = heap.data();
+    }
+    std::copy(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(sep), buf);
+    buf[sep] = '.';
+    std::copy(t.begin() + static_cast<std::ptrdiff_t>(sep + dec.size()), t.end(), buf + sep + 1);
+    return FromChars(buf, buf + size);
+}
+
+// ---- writing -------------------------------------------------------------------------
+
+int SignificantCount(const Decimal15& d) {
+    int n = kSignificantDigits;
+    while (n > 1 && d.digits[static_cast<std::size_t>(n - 1)] == '0') --n;
+    return n;
+}
+
+void RequireFinite(double x) {
+    if (!std::isfinite(x)) throw CalcError("not a finite number");
+}
+
+void RequireDecimals(int decimals) {
+    if (decimals < 0 || decimals > kMaxDecimals) {
+        throw std::invalid_argument("decimals must lie in 0..15");
+    }
+}
+
+// x rounded to `decimals` places as an integer digit string M, value = ±M × 10^-decimals.
+struct ScaledDigits {
+    bool negative = false;
+    std::string digits;  // no leading zeros except the single "0"
+};
+
+enum class Tie { ToEven, AwayFromZero };
+
+ScaledDigits RoundTo(double x, int decimals, Tie tie) {
+    const Decimal15 d = detail::ToDecimal15(x);
+    ScaledDigits out;
+    out.negative = d.negative;
+    // Digit i has the power exponent - i; those with power >= -decimals are kept.
+    const int kept = d.exponent + decimals + 1;
+    if (kept >= kSignificantDigits) {
+        out.digits.assign(d.digits.begin(), d.digits.end());
+        out.digits.append(static_cast<std::size_t>(kept - kSignificantDigits), '0');
+    } else if (kept < 0) {
+        out.digits = "0";  // below a tenth of the last place: cannot reach a half
+    } else {
+        const auto k = static_cast<std::size_t>(kept);
+        out.digits.assign(d.digits.begin(), d.digits.begin() + static_cast<std::ptrdiff_t>(k));
+        const char first = d.digits[k];
+        const bool restNonZero = std::any_of(d.digits.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                             d.digits.end(), [](char c) { return c != '0'; });
+        bool up = false;
+        if (first > '5' || (first == '5' && restNonZero)) {
+            up = true;
+        } else if (first == '5') {
+            const bool lastOdd = k > 0 && ((out.digits.back() - '0') % 2 == 1);
+            up = tie == Tie::AwayFromZero || lastOdd;
+        }
+        if (up) {
+            std::size_t i = out.digits.size();
+            while (i > 0 && out.digits[i - 1] == '9') out.digits[--i] = '0';
+            if (i == 0) {
+                out.digits.insert(out.digits.begin(), '1');
+            } else {
+                ++out.digits[i - 1];
+            }
+        }
+        if (out.digits.empty()) out.digits = "0";
+    }
+    const auto nonZero = out.digits.find_first_not_of('0');
+    if (nonZero == std::string::npos) {
+        out.digits = "0";
+        out.negative = false;
+    } else {
+        out.digits.erase(0, nonZero);
+    }
+    return out;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text, const NumberFormat& format) {
+    std::string_view t = TrimBlanks(text);
+    // from_chars takes "-" but not "+", and reads "inf" and "nan": the number proper must
+    // start with a digit or the separator, right after at most one sign.
+    const bool plus = !t.empty() && t.front() == '+';
+    if (plus) t.remove_prefix(1);
+    const std::size_t signSize = (!plus && !t.empty() && t.front() == '-') ? 1 : 0;
+    if (t.size() == signSize) NotANumber();
+    const std::string_view dec = DecimalOf(format);
+    const std::string_view body = t.substr(signSize);
+    if (!IsDigit(body.front()) && !body.starts_with(dec)) NotANumber();
+    if (dec.size() == 1 && dec.front() == '.') return FromChars(t.data(), t.data() + t.size());
+    return ParseWithSeparator(t, dec);
+}
+
+std::string NumberText(double x, const NumberFormat& format) {
+    RequireFinite(x);
+    if (x == 0.0) return "0";
+    const std::string_view dec = DecimalOf(format);
+    if (dec.size() > kMaxSeparatorSize) {
+        // Longer than the stack buffer allows: write with "." and put the separator in.
+        std::string text = NumberText(x);
+        const auto at = text.find('.');
+        if (at != std::string::npos) text.replace(at, 1, dec);
+        return text;
+    }
+    const Decimal15 d = detail::ToDecimal15(x);
+    const int n = SignificantCount(d);
+    const char* digits = d.digits.data();
+    char buf[64];  // 21 + kMaxSeparatorSize fit
+    std::size_t len = 0;
+    auto put = [&](char c) { buf[len++] = c; };
+    auto putDec = [&] {
+        for (char c : dec) put(c);
+    };
+    if (d.negative) put('-');
+    const int e = d.exponent;
+    if (e >= 15 || e < -3) {
+        put(digits[0]);
+        if (n > 1) {
+            putDec();
+            for (int i = 1; i < n; ++i) put(digits[i]);
+        }
+        put('e');
+        const auto res = std::to_chars(buf + len, buf + sizeof buf, e);
+        len = static_cast<std::size_t>(res.ptr - buf);
+    } else if (e >= 0) {
+        for (int i = 0; i <= e; ++i) put(i < n ? digits[i] : '0');
+        if (n > e + 1) {
+            putDec();
+            for (int i = e + 1; i < n; ++i) put(digits[i]);
+        }
+    } else {
+        put('0');
+        putDec();
+        for (int i = 0; i < -e - 1; ++i) put('0');
+        for (int i = 0; i < n; ++i) put(digits[i]);
+    }
+    return std::string(buf, len);
+}
+
+double RoundHalfEven(double x, int decimals) {
+    RequireFinite(x);
+    RequireDecimals(decimals);
+    const ScaledDigits r = RoundTo(x, decimals, Tie::ToEven);
+    if (r.digits == "0") return 0.0;
+    // "M e-n" read back correctly rounded: the double nearest to the decimal multiple.
+    std::string text;
+    text.reserve(r.digits.size() + 8);
+    if (r.negative) text += '-';
+    text += r.digits;
+    text += "e-";
+    text += std::to_string(decimals);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string FormatFixed(double x, int decimals, const NumberFormat& format) {
+    RequireFinite(x);
+    RequireDecimals(decimals);
+    const ScaledDigits r = RoundTo(x, decimals, Tie::AwayFromZero);
+    const auto places = static_cast<std::size_t>(decimals);
+    std::string m = r.digits;
+    if (m.size() < places + 1) m.insert(0, places + 1 - m.size(), '0');
+    const std::string_view whole(m.data(), m.size() - places);
+    std::string out;
+    out.reserve(m.size() + m.size() / 2 + 8);
+    if (r.negative) out += '(';
+    const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (group != 0 && i != 0 && (whole.size() - i) % group == 0) out += format.group;
+        out += whole[i];
+    }
+    if (places > 0) {
+        out += DecimalOf(format);
+        out.append(m, m.size() - places, places);
+    }
+    if (r.negative) out += ')';
+    return out;
+}
+
+}  // namespace calc

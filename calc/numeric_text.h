@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The locale's number conventions, passed explicitly: the core never reads the C locale.
+// An empty decimal separator is taken as ".". A group size of 0 or less means no grouping.
+struct NumberFormat {
+    std::string decimal = ".";
+    std::string group = ",";
+    int groupSize = 3;
+};
+
+// Reads a decimal number: blanks (spaces, tabs) around it are ignored; then an optional
+// "+" or "-", digits with at most one decimal separator and at least one digit, and
+// optionally an exponent ("e" or "E", an optional sign, digits), the form NumberText
+// writes outside 0.001..1e15. Grouping separators, parentheses and currency signs are
+// refused. The result is the double nearest to the decimal value; a value too small for a
+// double reads as zero. Throws CalcError on anything else and on a value beyond the range
+// of a double.
+double ParseNumber(std::string_view text, const NumberFormat& format = {});
+
+// Writes x brought to 15 significant digits, trailing fraction zeros dropped, a whole
+// number without separator, "0" before the separator below 1, "-" for negatives, no
+// grouping. Magnitudes from 0.001 to below 1e15 are written plainly; others as
+// mantissa "e" exponent (e.g. "1.5e-7", "2e15"). Negative zero writes "0". The few
+// doubles above 1.79769313486231e308 in magnitude are written as that value, the largest
+// 15-digit text that still reads back.
+// Throws CalcError for an infinity or a NaN.
+std::string NumberText(double x, const NumberFormat& format = {});
+
+// The multiple of 10^-decimals nearest to x, halves to the even digit. The half is judged on
+// x as NumberText writes it (15 significant digits), so 0.98765 is a half. decimals: 0..15.
+double RoundHalfEven(double x, int decimals);
+
+// x with exactly `decimals` decimals (0..15), halves away from zero (judged as above), the
+// whole part grouped, a negative value in parentheses without a minus sign. A value that
+// rounds to zero is written without parentheses.
+std::string FormatFixed(double x, int decimals, const NumberFormat& format = {});
+
+}  // namespace calc

@@ -1,0 +1,117 @@
+// Seeded, bounded properties of the numeric text rules over many inputs.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <regex>
+#include <string>
+
+#include "calc/calc_error.h"
+#include "calc/numeric_text.h"
+#include "test_support.h"
+
+namespace calc {
+namespace {
+
+using testing::To15;
+
+constexpr int kSamples = 200'000;
+
+double RandomFiniteDouble(std::mt19937_64& rng) {
+    for (;;) {
+        const double x = std::bit_cast<double>(rng());
+        if (std::isfinite(x)) return x;
+    }
+}
+
+// Magnitudes the calculation actually meets, spread over the plain-text window.
+double RandomEverydayDouble(std::mt19937_64& rng) {
+    std::uniform_real_distribution<double> exponent(-4.0, 16.0);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    return unit(rng) * std::pow(10.0, exponent(rng));
+}
+
+struct FormatParam {
+    const char* name;
+    NumberFormat format;
+};
+
+class RoundTrip : public ::testing::TestWithParam<FormatParam> {};
+
+TEST_P(RoundTrip, ParseOfTextGivesTheNumberAtFifteenDigits) {
+    const NumberFormat& f = GetParam().format;
+    std::mt19937_64 rng(20261222);
+    for (int i = 0; i < kSamples; ++i) {
+        const double x = (i % 2 == 0) ? RandomFiniteDouble(rng) : RandomEverydayDouble(rng);
+        const std::string text = NumberText(x, f);
+        const double back = ParseNumber(text, f);
+        ASSERT_EQ(back, To15(x)) << text;
+        // Writing the read-back value gives the same text again: captions are stable.
+        ASSERT_EQ(NumberText(back, f), text);
+        const double mag = std::fabs(To15(x));
+        const bool plain = mag == 0.0 || (mag >= 0.001 && mag < 1e15);
+        ASSERT_EQ(text.find('e') == std::string::npos, plain) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, RoundTrip,
+                         ::testing::Values(FormatParam{"point", NumberFormat{}},
+                                           FormatParam{"comma", NumberFormat{",", ".", 3}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(RoundingProperty, HalfEvenAndFixedAgreeExceptAtHalves) {
+    std::mt19937_64 rng(54);
+    for (int i = 0; i < kSamples; ++i) {
+        const double x = RandomEverydayDouble(rng) * 1e-10;  // mostly 1e-14 .. 1e6
+        for (int n : {3, 4}) {
+            const double r = RoundHalfEven(x, n);
+            std::string text = FormatFixed(x, n, NumberFormat{".", "", 0});
+            if (text.front() == '(') text = "-" + text.substr(1, text.size() - 2);
+            const double shown = ParseNumber(text);
+            const double step = std::pow(10.0, -n);
+            ASSERT_LE(std::fabs(r - x), step / 2 * (1 + 1e-9) + std::fabs(x) * 1e-14) << x;
+            // The two roundings can differ by one step, and only at a half.
+            if (r != shown) {
+                ASSERT_NEAR(std::fabs(r - shown), step, step * 1e-6) << x;
+            }
+            ASSERT_EQ(RoundHalfEven(r, n), r);  // a rounded value stays put
+        }
+    }
+}
+
+// Random texts: accepted exactly when they have the shape of a number.
+TEST(ParseNumberProperty, AcceptsOnlyNumbersAndNeverCrashes) {
+    const std::regex number(R"([ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t]*)");
+    const std::string alphabet = "0123456789+-.,eE \tx(";
+    std::mt19937_64 rng(7);
+    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    int accepted = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        std::string s;
+        const int n = length(rng);
+        for (int k = 0; k < n; ++k) {
+            s += (i % 10 == 0) ? static_cast<char>(byte(rng)) : alphabet[pick(rng)];
+        }
+        const bool shape = std::regex_match(s, number);
+        try {
+            const double v = ParseNumber(s);
+            ASSERT_TRUE(shape) << '"' << s << '"';
+            ASSERT_TRUE(std::isfinite(v));
+            ++accepted;
+        } catch (const CalcError&) {
+            // Refused: either no number, or a number beyond the range of a double.
+            if (shape) {
+                ASSERT_NE(s.find_first_of("eE"), std::string::npos) << '"' << s << '"';
+            }
+        }
+    }
+    EXPECT_GT(accepted, kSamples / 100);  // the alphabet does produce numbers
+}
+
+}  // namespace
+}  // namespace calc
