@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/numeric_text.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr std::size_t kInputs = 64;  // a power of two, cycled through
-constexpr int kRepetitions = 7;
+constexpr int kRounds = 9;
 
 // Inputs as the calculation meets them: list temperatures and densities, typical results.
 struct Inputs {
@@ -143,17 +144,18 @@ void BM_FormatFixed(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_VcfFloor)->Repetitions(kRepetitions);
-BENCHMARK(BM_Vcf)->Repetitions(kRepetitions);
-BENCHMARK(BM_ParseFloor)->Repetitions(kRepetitions);
-BENCHMARK(BM_Parse)->Repetitions(kRepetitions);
-BENCHMARK(BM_TextFloor)->Repetitions(kRepetitions);
-BENCHMARK(BM_Text)->Repetitions(kRepetitions);
-BENCHMARK(BM_RoundHalfEven)->Repetitions(kRepetitions);
-BENCHMARK(BM_FormatFixed)->Repetitions(kRepetitions);
-
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // Floors and routines take turns, round after round, and each keeps its fastest round:
+    // a slow spell of the machine then hits both sides rather than one.
+    const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
+        {"BM_VcfFloor", BM_VcfFloor},           {"BM_Vcf", BM_Vcf},
+        {"BM_ParseFloor", BM_ParseFloor},       {"BM_Parse", BM_Parse},
+        {"BM_TextFloor", BM_TextFloor},         {"BM_Text", BM_Text},
+        {"BM_RoundHalfEven", BM_RoundHalfEven}, {"BM_FormatFixed", BM_FormatFixed}};
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& [name, fn] : cases) benchmark::RegisterBenchmark(name, fn);
+    }
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

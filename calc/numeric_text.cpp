@@ -193,9 +193,12 @@ double ParseNumber(std::string_view text, const NumberFormat& format) {
     std::string_view t = TrimBlanks(text);
     // from_chars takes "-" but not "+", and reads "inf" and "nan": the number proper must
     // start with a digit or the separator, right after at most one sign.
-    const bool plus = !t.empty() && t.front() == '+';
-    if (plus) t.remove_prefix(1);
-    const std::size_t signSize = (!plus && !t.empty() && t.front() == '-') ? 1 : 0;
+    if (t.empty()) NotANumber();
+    // Sign handling without branches: the sign varies from one text to the next.
+    const char first = t.front();
+    const std::size_t plus = first == '+';
+    const std::size_t signSize = first == '-';
+    t.remove_prefix(plus);
     if (t.size() == signSize) NotANumber();
     const std::string_view dec = DecimalOf(format);
     const std::string_view body = t.substr(signSize);
