@@ -1,6 +1,12 @@
-#include <cstdio>
+#include <QApplication>
 
-int main() {
-    std::puts("Table 54B: the calculator window is not built yet.");
-    return 0;
+#include "window/form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("TABLE 54B");
+    QApplication::setApplicationVersion("2.1.0");
+    window::Form1 form;
+    form.show();
+    return QApplication::exec();
 }

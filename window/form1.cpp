@@ -1,0 +1,296 @@
+#include "window/form1.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringListModel>
+#include <limits>
+
+#include "window/app_icon.h"
+#include "window/commands.h"
+#include "window/qt_platform.h"
+#include "window/twips.h"
+#include "window/value_lists.h"
+#include "window/widget_controls.h"
+
+namespace window {
+namespace {
+
+QStringList ToStringList(const std::vector<std::string>& entries) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& e : entries) list.push_back(QString::fromStdString(e));
+    return list;
+}
+
+// The thin etched rule under the menu bar: a grey line with a white one under it.
+QFrame* AddLine(QWidget* parent, const char* name, QRect place, const QColor& color) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setGeometry(place);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, color);
+    line->setPalette(palette);
+    return line;
+}
+
+// The toolkit's dialog font, at the largest size (9 pt down to 6 pt) at which the longest
+// caption of the left column still ends before the input fields, as the layout was drawn.
+QFont LayoutFont(QFont font) {
+    const int room = Px(2160 - 120) - 4;
+    for (double size = 9.0; size > 6.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance("Volume at observed temp.") <= room) break;
+    }
+    return font;
+}
+
+}  // namespace
+
+Form1::Form1() : Form1(Services{}) {}
+
+Form1::Form1(Services services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    if (!services_.messages) services_.messages = std::make_shared<QtMessageBox>(this);
+    if (!services_.locale) services_.locale = std::make_shared<QtLocaleSource>();
+    if (!services_.exit) services_.exit = std::make_shared<QtProgramExit>();
+    format_ = services_.locale->Format();
+    controls_ = std::make_unique<WidgetControls>();
+
+    setObjectName("Form1");
+    setWindowTitle("TABLE 54B   Generalized Products");
+    setWindowIcon(AppIcon());
+    BuildMenus();
+    BuildControls();
+    ConnectCommands();
+
+    // Client area 5400 x 3705 twips at 4950, 3765 on the screen, kept on the screen.
+    const QSize client(Px(5400), Px(3705));
+    const int menuHeight = menuBar()->sizeHint().height();
+    QRect frame(QPoint(Px(4950), Px(3765) - menuHeight), client + QSize(0, menuHeight));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        if (!available.contains(frame)) frame.moveCenter(available.center());
+    }
+    setGeometry(frame);
+}
+
+Form1::~Form1() = default;
+
+Controls& Form1::controls() { return *controls_; }
+
+QLabel* Form1::AddLabel(const char* name, const char* caption, QRect place, bool sizesItself) {
+    auto* label = new QLabel(client_);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);  // captions may carry typed text: never markup
+    label->setGeometry(place);
+    label->setText(caption);
+    if (sizesItself) label->adjustSize();
+    controls_->Add(label, sizesItself);
+    return label;
+}
+
+QLabel* Form1::AddResultLabel(const char* name, QRect place) {
+    QLabel* label = AddLabel(name, "", place, false);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setIndent(2);
+    return label;
+}
+
+QLabel* Form1::AddDegreeMark(const char* oName, const char* cName, QRect oPlace, QRect cPlace) {
+    QLabel* o = AddLabel(oName, "o", oPlace, true);
+    QFont small("MS Serif", 6);
+    small.setStyleHint(QFont::Serif);
+    o->setFont(small);
+    o->adjustSize();
+    return AddLabel(cName, "C", cPlace, true);
+}
+
+QComboBox* Form1::AddCombo(const char* name, QRect place) {
+    auto* combo = new QComboBox(client_);
+    combo->setObjectName(name);
+    combo->setGeometry(place);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);  // typing never adds to the list
+    combo->setCompleter(nullptr);                 // nor completes the operator's text
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
+    controls_->Add(combo);
+    return combo;
+}
+
+QPushButton* Form1::AddButton(const char* name, const char* caption, QRect place) {
+    auto* button = new QPushButton(caption, client_);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void Form1::BuildControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    setCentralWidget(client_);
+    client_->setFont(LayoutFont(client_->font()));
+
+    AddLine(client_, "Line1_1", TwipsRect(0, 0, 5310, 15), QColor(128, 128, 128));
+    AddLine(client_, "Line1_0", TwipsRect(0, 15, 5295, 15), Qt::white);
+
+    // Hidden and print-only labels first: every combo box is drawn above them.
+    AddLabel("Label22", "", TwipsRect(960, 2160, 45, 195), false)->setVisible(false);
+    AddLabel("Label20", "Label20", TwipsRect(2160, 720, 855, 255), false);
+    AddLabel("Label21", "Label21", TwipsRect(2160, 1200, 975, 255), false);
+
+    // Captions and units. The degree marks follow the caption they complete.
+    AddLabel("Label1", "Volume at observed temp.", TwipsRect(120, 240, 1845, 195), true);
+    AddLabel("Label7", "m3", TwipsRect(3240, 240, 210, 195), true);
+    AddLabel("Label2", "Temperature", TwipsRect(120, 720, 900, 195), true);
+    const QLabel* label3 =
+        AddLabel("Label3", "Density (vac.) at 15", TwipsRect(120, 1200, 1380, 195), true);
+    AddLabel("Label9", "kg/lit", TwipsRect(3240, 1200, 360, 195), true);
+    const QLabel* label23 =
+        AddLabel("Label23", "Density (air)  at  15", TwipsRect(120, 1800, 1320, 195), true);
+    AddLabel("Label4", "V.C.F.", TwipsRect(120, 2280, 435, 195), true);
+    AddLabel("Label27", "Coeff. of expantion", TwipsRect(3840, 2160, 1335, 195), true);
+    const QLabel* label5 = AddLabel("Label5", "Volume at 15", TwipsRect(120, 2760, 930, 195), true);
+    AddLabel("Label11", "m3", TwipsRect(3240, 2640, 210, 195), true);
+    AddLabel("Label6", "Tonnes ", TwipsRect(120, 3240, 585, 195), true);
+    AddLabel("Label12", "mt", TwipsRect(3240, 3120, 165, 195), true);
+
+    // A degree mark sits where the twips put it, or just after its caption if the caption
+    // is wider in this font than in the one the layout was drawn for.
+    auto after = [](const QLabel* caption, int twipsLeft) {
+        return std::max(Px(twipsLeft), caption->geometry().right() + 2);
+    };
+    auto mark = [&](const char* o, const char* c, int oLeft, int oTop, int cTop) {
+        const QRect oPlace(oLeft, Px(oTop), Px(75), Px(150));
+        const QRect cPlace(oLeft + Px(120), Px(cTop), Px(105), Px(195));
+        AddDegreeMark(o, c, oPlace, cPlace);
+    };
+    mark("Label15", "Labul16", after(label3, 1560), 1080, 1200);
+    mark("Label8", "Label17", Px(3240), 720, 840);
+    mark("Label19", "Label18", after(label5, 1080), 2640, 2760);
+    mark("Label25", "Label24", after(label23, 1560), 1680, 1800);
+
+    // Results: bordered, fixed size, empty.
+    AddResultLabel("Label26", TwipsRect(2160, 1680, 975, 375));
+    AddResultLabel("Label10", TwipsRect(2160, 2160, 975, 375));
+    AddResultLabel("Label13", TwipsRect(2160, 2640, 975, 375));
+    AddResultLabel("Label14", TwipsRect(2160, 3120, 975, 375));
+
+    // Inputs and commands.
+    QPushButton* command1 = AddButton("Command1", "mt to m3", TwipsRect(4080, 240, 1095, 375));
+    auto* text1 = new QLineEdit(client_);
+    text1->setObjectName("Text1");
+    text1->setGeometry(TwipsRect(2160, 240, 975, 375));
+    text1->setMaxLength(std::numeric_limits<int>::max());
+    controls_->Add(text1);
+    QComboBox* combo2 = AddCombo("Combo2", TwipsRect(2160, 720, 975, 315));
+    QComboBox* combo1 = AddCombo("Combo1", TwipsRect(2160, 1200, 975, 315));
+    QPushButton* command3 = AddButton("Command3", "CALCULATE", TwipsRect(4080, 3120, 1095, 375));
+    QPushButton* command2 = AddButton("Command2", "m3 to mt", TwipsRect(4080, 720, 1095, 375));
+    auto* option3 = new QRadioButton("Vacuum", client_);
+    option3->setObjectName("Option3");
+    option3->setGeometry(TwipsRect(4080, 1320, 1095, 255));
+    option3->setChecked(true);
+    auto* option4 = new QRadioButton("Air", client_);
+    option4->setObjectName("Option4");
+    option4->setGeometry(TwipsRect(4080, 1680, 1095, 255));
+    auto* basis = new QButtonGroup(this);
+    basis->setObjectName("densityBasis");
+    basis->setExclusive(true);
+    basis->addButton(option3);
+    basis->addButton(option4);
+    controls_->SetVacuumOption(option3);
+    QComboBox* combo3 = AddCombo("Combo3", TwipsRect(4080, 2400, 975, 315));
+
+    // The lists, nothing selected; Combo3 starts with its own text.
+    const std::pair<QComboBox*, std::vector<std::string>> lists[] = {
+        {combo2, TemperatureList(format_)},
+        {combo1, DensityList(format_)},
+        {combo3, CorrectionList(format_)}};
+    for (const auto& [combo, entries] : lists) {
+        combo->setModel(new QStringListModel(ToStringList(entries), combo));
+        combo->setCurrentIndex(-1);
+    }
+    combo3->setEditText(QString::fromStdString(InitialCorrection(format_)));
+
+    setTabOrder(command1, text1);
+    setTabOrder(text1, combo2);
+    setTabOrder(combo2, combo1);
+    setTabOrder(combo1, command3);
+    setTabOrder(command3, command2);
+    setTabOrder(command2, option3);
+    setTabOrder(option3, option4);
+    setTabOrder(option4, combo3);
+    command1->setFocus();
+}
+
+void Form1::BuildMenus() {
+    auto addMenu = [this](const char* name, const char* title) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(name);
+        return menu;
+    };
+    auto addItem = [this](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setParent(this);  // findChild on the window finds every item
+        return action;
+    };
+    QMenu* file = addMenu("frmFile", "File");
+    addItem(file, "mnuCalculateItem", "Calculate");
+    addItem(file, "mnuPintItem", "Print");
+    addItem(file, "mnuClearItem", "Clear");
+    addItem(file, "mnuExitItem", "Exit");
+    QMenu* convert = addMenu("frmConvert", "Convert");
+    addItem(convert, "frmMttocmItem", "metric tonns to cubic meters");
+    addItem(convert, "frmCmtomtItem", "cubic meters to metric tonnes");
+    QMenu* help = addMenu("frmHelp", "Help");
+    addItem(help, "frmAboutItem", "About");
+}
+
+void Form1::ConnectCommands() {
+    auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
+    auto item = [this](const char* name) { return findChild<QAction*>(name); };
+    auto option = [this](const char* name) { return findChild<QRadioButton*>(name); };
+    auto calculate = [this](CalculationVersion version) {
+        return
+            [this, version] { RunCalculation(*controls_, *services_.messages, format_, version); };
+    };
+    auto toMass = [this] { SwitchToMass(*controls_); };
+    auto toVolume = [this] { SwitchToVolume(*controls_); };
+
+    connect(button("Command1"), &QPushButton::clicked, this, toMass);
+    connect(item("frmMttocmItem"), &QAction::triggered, this, toMass);
+    connect(button("Command2"), &QPushButton::clicked, this, toVolume);
+    connect(item("frmCmtomtItem"), &QAction::triggered, this, toVolume);
+    connect(button("Command3"), &QPushButton::clicked, this, calculate(CalculationVersion::Button));
+    connect(item("mnuCalculateItem"), &QAction::triggered, this,
+            calculate(CalculationVersion::Menu));
+    connect(item("mnuClearItem"), &QAction::triggered, this, [this] { ClearFields(*controls_); });
+    connect(item("mnuExitItem"), &QAction::triggered, this, [this] { services_.exit->ExitNow(); });
+    // An option runs its command when it becomes the selected one.
+    connect(option("Option3"), &QRadioButton::toggled, this, [this](bool on) {
+        if (on) VacuumSelected(*controls_, *services_.messages, format_);
+    });
+    connect(option("Option4"), &QRadioButton::toggled, this, [this](bool on) {
+        if (on) AirSelected(*controls_, *services_.messages, format_);
+    });
+}
+
+}  // namespace window

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "calc/numeric_text.h"
+#include "window/controls.h"
+#include "window/message_box.h"
+#include "window/platform.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace window {
+
+class WidgetControls;
+
+// The calculator window. Its controls are the calculator's whole state; each click runs one
+// command of commands.h on them.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Leave a service empty to get the real one.
+    struct Services {
+        std::shared_ptr<MessageBox> messages;
+        std::shared_ptr<const LocaleSource> locale;
+        std::shared_ptr<ProgramExit> exit;
+    };
+
+    Form1();
+    explicit Form1(Services services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Controls& controls();
+    const calc::NumberFormat& numberFormat() const { return format_; }
+
+  private:
+    QLabel* AddLabel(const char* name, const char* caption, QRect place, bool sizesItself);
+    QLabel* AddResultLabel(const char* name, QRect place);
+    QLabel* AddDegreeMark(const char* oName, const char* cName, QRect oPlace, QRect cPlace);
+    QComboBox* AddCombo(const char* name, QRect place);
+    QPushButton* AddButton(const char* name, const char* caption, QRect place);
+    void BuildControls();
+    void BuildMenus();
+    void ConnectCommands();
+
+    Services services_;
+    calc::NumberFormat format_;
+    std::unique_ptr<WidgetControls> controls_;
+    QWidget* client_ = nullptr;
+};
+
+}  // namespace window

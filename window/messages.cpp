@@ -1,0 +1,37 @@
+#include "window/messages.h"
+
+namespace window {
+
+MessageText TextOf(Message message) {
+    // The texts are the program's own, spelling included.
+    constexpr std::string_view kEnterValue = "Enter Value";
+    constexpr std::string_view kCheck = "Check inputed value";
+    constexpr std::string_view kQuantity = "Enter quantity of product.";
+    constexpr std::string_view kTemperatureStop =
+        "Enter temperature from -18 to +95. Celsium degrees.";
+    constexpr std::string_view kTemperature = "Enter temperature from -18 to +95 Celsium degrees.";
+    switch (message) {
+        case Message::EnterQuantity:
+            return {kEnterValue, kQuantity};
+        case Message::EnterTemperature:
+            return {kEnterValue, kTemperatureStop};
+        case Message::EnterTemperatureMass:
+            return {kEnterValue, kTemperature};
+        case Message::CheckQuantity:
+            return {kCheck, kQuantity};
+        case Message::TemperatureRange:
+            return {kCheck, kTemperature};
+        case Message::CheckTemperature:
+            return {kCheck, kTemperatureStop};
+        case Message::CheckDensity:
+            return {kCheck, "Ente density from 0.650 to 1.075"};
+    }
+    return {kCheck, ""};
+}
+
+void Show(MessageBox& box, Message message) {
+    const MessageText text = TextOf(message);
+    box.Show(text.title, text.prompt);
+}
+
+}  // namespace window

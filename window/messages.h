@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "window/message_box.h"
+
+namespace window {
+
+// The calculation's seven messages, numbered as the operators' manual numbers them.
+enum class Message {
+    EnterQuantity = 1,         // Text1 empty
+    EnterTemperature = 2,      // Combo2 empty
+    EnterTemperatureMass = 3,  // Combo2 empty, Mass mode, button version
+    CheckQuantity = 4,         // quantity below 0 or no number
+    TemperatureRange = 5,      // temperature outside -18 .. 95
+    CheckTemperature = 6,      // temperature no number
+    CheckDensity = 7,          // density outside 0.650 .. 1.075, or a failure while armed
+};
+
+struct MessageText {
+    std::string_view title;
+    std::string_view prompt;
+};
+
+MessageText TextOf(Message message);
+void Show(MessageBox& box, Message message);
+
+}  // namespace window

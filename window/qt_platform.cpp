@@ -1,0 +1,49 @@
+#include "window/qt_platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace window {
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void QtMessageBox::Show(std::string_view title, std::string_view prompt) {
+    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(prompt), QMessageBox::Ok,
+                    parent_.data());
+    box.setObjectName("calculatorMessage");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+calc::NumberFormat FormatOf(const QLocale& locale) {
+    calc::NumberFormat format;
+    format.decimal = locale.decimalPoint().toStdString();
+    format.group = locale.groupSeparator().toStdString();
+    format.groupSize = 0;
+    if (!(locale.numberOptions() & QLocale::OmitGroupSeparator) &&
+        !locale.groupSeparator().isEmpty()) {
+        // Qt does not expose the group size: read it off a formatted number.
+        const QString sample = locale.toString(qlonglong{1234567890});
+        const qsizetype last = sample.lastIndexOf(locale.groupSeparator());
+        if (last >= 0) {
+            format.groupSize =
+                static_cast<int>(sample.size() - last - locale.groupSeparator().size());
+        }
+    }
+    return format;
+}
+
+calc::NumberFormat QtLocaleSource::Format() const { return FormatOf(locale_); }
+
+void QtProgramExit::ExitNow() {
+    // Leaves the event loop at once; main then returns and every window goes with it.
+    QCoreApplication::exit(0);
+}
+
+}  // namespace window
