@@ -42,7 +42,9 @@ calc::NumberFormat FormatOf(const QLocale& locale) {
 calc::NumberFormat QtLocaleSource::Format() const { return FormatOf(locale_); }
 
 void QtProgramExit::ExitNow() {
-    // Leaves the event loop at once; main then returns and every window goes with it.
+    // Every window goes at once, so nothing more can be clicked; the event loop then ends
+    // and main returns. Nothing asks, nothing is saved.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     QCoreApplication::exit(0);
 }
 

@@ -20,9 +20,13 @@ std::string ScaledText(long units, int decimals, std::string_view separator) {
     return text;
 }
 
+std::string_view SeparatorOf(const calc::NumberFormat& format) {
+    return format.decimal.empty() ? std::string_view(".") : std::string_view(format.decimal);
+}
+
 std::vector<std::string> Steps(long first, long count, int decimals,
                                const calc::NumberFormat& format) {
-    const std::string_view separator = format.decimal.empty() ? "." : format.decimal;
+    const std::string_view separator = SeparatorOf(format);
     std::vector<std::string> list;
     list.reserve(static_cast<std::size_t>(count));
     for (long k = 0; k < count; ++k) list.push_back(ScaledText(first + k, decimals, separator));
@@ -44,7 +48,7 @@ std::vector<std::string> CorrectionList(const calc::NumberFormat& format) {
 }
 
 std::string InitialCorrection(const calc::NumberFormat& format) {
-    return ScaledText(1, 3, format.decimal.empty() ? "." : format.decimal);
+    return ScaledText(1, 3, SeparatorOf(format));
 }
 
 }  // namespace window

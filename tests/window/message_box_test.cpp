@@ -1,0 +1,100 @@
+// The real platform services: the modal QMessageBox, the program exit, the system locale.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "window/form1.h"
+#include "window/qt_platform.h"
+
+namespace window {
+namespace {
+
+struct SeenBox {
+    bool seen = false;
+    QString title, text;
+    qsizetype buttons = 0;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    bool modal = false;
+};
+
+// Waits for the next modal message box, notes what it shows and presses its only button.
+void AnswerNextBox(SeenBox* seen) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seen->seen = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->buttons = box->buttons().size();
+        seen->icon = box->icon();
+        seen->modal = box->isModal();
+        box->buttons().front()->click();
+        poll->deleteLater();
+    });
+    poll->start(10);
+}
+
+TEST(RealMessageBox, ShowsTitlePromptOneButtonNoIconAndWaits) {
+    SeenBox seen;
+    AnswerNextBox(&seen);
+    QtMessageBox box(nullptr);
+    box.Show("Enter Value", "Enter quantity of product.");
+    ASSERT_TRUE(seen.seen);  // Show returned only after the box was answered
+    EXPECT_EQ(seen.title.toStdString(), "Enter Value");
+    EXPECT_EQ(seen.text.toStdString(), "Enter quantity of product.");
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(seen.modal);
+}
+
+TEST(RealMessageBox, IsWhatTheDefaultWindowShows) {
+    Form1 form(Form1::Services{nullptr, std::make_shared<QtLocaleSource>(QLocale::c()), nullptr});
+    form.show();
+    SeenBox seen;
+    AnswerNextBox(&seen);
+    form.findChild<QLineEdit*>("Text1")->setText("-1");
+    form.findChild<QComboBox*>("Combo2")->setEditText("25");
+    form.findChild<QComboBox*>("Combo1")->setEditText("0.85");
+    QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.title.toStdString(), "Check inputed value");
+    EXPECT_EQ(seen.text.toStdString(), "Enter quantity of product.");
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+}
+
+TEST(RealProgramExit, LeavesTheEventLoopAndTakesEveryWindowDown) {
+    QWidget calculator;
+    QWidget about;
+    calculator.show();
+    about.show();
+    QTimer::singleShot(0, [] { QtProgramExit().ExitNow(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // only if exit failed
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(calculator.isVisible());
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST(RealLocale, GermanAndEnglishFormats) {
+    const calc::NumberFormat de = FormatOf(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(de.decimal, ",");
+    EXPECT_EQ(de.group, ".");
+    EXPECT_EQ(de.groupSize, 3);
+    const calc::NumberFormat en = FormatOf(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(en.decimal, ".");
+    EXPECT_EQ(en.group, ",");
+    EXPECT_EQ(en.groupSize, 3);
+    EXPECT_EQ(FormatOf(QLocale::c()).groupSize, 0);  // C omits grouping
+}
+
+}  // namespace
+}  // namespace window
