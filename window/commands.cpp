@@ -21,13 +21,13 @@ using calc::Subtract;
 
 void SetModeCaptions(Controls& c, std::string_view label1, std::string_view label7,
                      std::string_view label6, std::string_view label12) {
-    c.SetText("Text1", "");
-    c.SetText("Label13", "");
-    c.SetText("Label14", "");
-    c.SetText("Label1", label1);
-    c.SetText("Label7", label7);
-    c.SetText("Label6", label6);
-    c.SetText("Label12", label12);
+    c.SetText(Control::Text1, "");
+    c.SetText(Control::Label13, "");
+    c.SetText(Control::Label14, "");
+    c.SetText(Control::Label1, label1);
+    c.SetText(Control::Label7, label7);
+    c.SetText(Control::Label6, label6);
+    c.SetText(Control::Label12, label12);
 }
 
 // One run of the calculation. Each step runs with one message armed; a failure of any
@@ -48,63 +48,68 @@ class Calculation {
     }
 
   private:
-    double Number(std::string_view control) const { return ParseNumber(c_.Text(control), format_); }
+    double Number(Control control) const { return ParseNumber(c_.Text(control), format_); }
 
     void Steps() {
         const bool button = version_ == CalculationVersion::Button;
         // 2. density in air, on display
         if (button) {
-            c_.SetText("Label26",
-                       NumberText(Subtract(Number("Combo1"), Number("Combo3")), format_));
+            c_.SetText(
+                Control::Label26,
+                NumberText(Subtract(Number(Control::Combo1), Number(Control::Combo3)), format_));
         }
         // 3. working density
-        if (Number("Combo1") > 0) {
+        if (Number(Control::Combo1) > 0) {
             if (c_.IsVacuumSelected()) {
-                c_.SetText("Label22", c_.Text("Combo1"));
+                c_.SetText(Control::Label22, c_.Text(Control::Combo1));
             } else {
-                const double correction = button ? Number("Combo3") : kMenuAirCorrection;
-                c_.SetText("Label22", NumberText(Subtract(Number("Combo1"), correction), format_));
+                const double correction = button ? Number(Control::Combo3) : kMenuAirCorrection;
+                c_.SetText(Control::Label22,
+                           NumberText(Subtract(Number(Control::Combo1), correction), format_));
             }
         }
         // 4. quantity mode
-        const bool mass = c_.Text("Label7") == "mt";
+        const bool mass = c_.Text(Control::Label7) == "mt";
         // 5. empty inputs
-        if (c_.Text("Text1").empty()) return Show(messages_, Message::EnterQuantity);
-        if (c_.Text("Combo2").empty()) {
+        if (c_.Text(Control::Text1).empty()) return Show(messages_, Message::EnterQuantity);
+        if (c_.Text(Control::Combo2).empty()) {
             return Show(messages_,
                         mass && button ? Message::EnterTemperatureMass : Message::EnterTemperature);
         }
         // 6. quantity
         armed_ = Message::CheckQuantity;
-        if (Number("Text1") < 0) return Show(messages_, Message::CheckQuantity);
+        if (Number(Control::Text1) < 0) return Show(messages_, Message::CheckQuantity);
         // 7. temperature
         armed_ = Message::CheckTemperature;
-        const double temperature = Number("Combo2");
+        const double temperature = Number(Control::Combo2);
         if (temperature < -18 || temperature > 95) {
             return Show(messages_, Message::TemperatureRange);
         }
         // 8. density; message 7 stays armed to the end
         armed_ = Message::CheckDensity;
-        const double density = Number("Combo1");
+        const double density = Number(Control::Combo1);
         if (density < 0.650 || density > 1.075) return Show(messages_, Message::CheckDensity);
         // 9. results
-        const double vcf =
-            calc::VCF54bInterpolerad(Multiply(Number("Label22"), 1000), c_.Text("Combo2"), format_);
-        c_.SetText("Label10", NumberText(vcf, format_));
+        const double vcf = calc::VCF54bInterpolerad(Multiply(Number(Control::Label22), 1000),
+                                                    c_.Text(Control::Combo2), format_);
+        c_.SetText(Control::Label10, NumberText(vcf, format_));
         if (!mass) {
-            const double r = RoundHalfEven(Number("Label10"), 4);
-            c_.SetText("Label13", NumberText(Multiply(Number("Text1"), r), format_));
-            c_.SetText("Label14",
-                       NumberText(Multiply(Number("Label13"), Number("Label22")), format_));
+            const double r = RoundHalfEven(Number(Control::Label10), 4);
+            c_.SetText(Control::Label13, NumberText(Multiply(Number(Control::Text1), r), format_));
+            c_.SetText(
+                Control::Label14,
+                NumberText(Multiply(Number(Control::Label13), Number(Control::Label22)), format_));
         } else {
-            c_.SetText("Label13", NumberText(Divide(Number("Text1"), Number("Label22")), format_));
-            const double r = RoundHalfEven(Number("Label10"), 4);
-            c_.SetText("Label14", NumberText(Divide(Number("Label13"), r), format_));
+            c_.SetText(
+                Control::Label13,
+                NumberText(Divide(Number(Control::Text1), Number(Control::Label22)), format_));
+            const double r = RoundHalfEven(Number(Control::Label10), 4);
+            c_.SetText(Control::Label14, NumberText(Divide(Number(Control::Label13), r), format_));
         }
         // 10. display
-        c_.SetText("Label10", FormatFixed(Number("Label10"), 4, format_));
-        c_.SetText("Label13", FormatFixed(Number("Label13"), 3, format_));
-        c_.SetText("Label14", FormatFixed(Number("Label14"), 3, format_));
+        c_.SetText(Control::Label10, FormatFixed(Number(Control::Label10), 4, format_));
+        c_.SetText(Control::Label13, FormatFixed(Number(Control::Label13), 3, format_));
+        c_.SetText(Control::Label14, FormatFixed(Number(Control::Label14), 3, format_));
     }
 
     Controls& c_;
@@ -125,7 +130,8 @@ void SwitchToVolume(Controls& c) {
 }
 
 void ClearFields(Controls& c) {
-    for (const char* name : {"Text1", "Combo2", "Combo1", "Label10", "Label13", "Label14"}) {
+    for (Control name : {Control::Text1, Control::Combo2, Control::Combo1, Control::Label10,
+                         Control::Label13, Control::Label14}) {
         c.SetText(name, "");
     }
 }
@@ -136,17 +142,18 @@ void RunCalculation(Controls& c, MessageBox& messages, const calc::NumberFormat&
 }
 
 void VacuumSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format) {
-    c.SetText("Label22", c.Text("Combo1"));  // before any message is armed: cannot fail
+    c.SetText(Control::Label22,
+              c.Text(Control::Combo1));  // before any message is armed: cannot fail
     RunCalculation(c, messages, format, CalculationVersion::Button);
 }
 
 void AirSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format) {
     // Silent stage: a failure here ends the click with no message and nothing written.
     try {
-        const double density = ParseNumber(c.Text("Combo1"), format);
+        const double density = ParseNumber(c.Text(Control::Combo1), format);
         if (density > 0) {
-            const double correction = ParseNumber(c.Text("Combo3"), format);
-            c.SetText("Label22", NumberText(Subtract(density, correction), format));
+            const double correction = ParseNumber(c.Text(Control::Combo3), format);
+            c.SetText(Control::Label22, NumberText(Subtract(density, correction), format));
         }
     } catch (const CalcError&) {
         return;

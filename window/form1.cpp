@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringListModel>
+#include <cmath>
 #include <limits>
 
 #include "window/app_icon.h"
@@ -45,13 +46,16 @@ QFrame* AddLine(QWidget* parent, const char* name, QRect place, const QColor& co
     return line;
 }
 
-// The toolkit's dialog font, at the largest size (9 pt down to 6 pt) at which the longest
-// caption of the left column still ends before the input fields, as the layout was drawn.
+// The toolkit's dialog font, at the largest size up to 9 pt at which the longest caption of
+// the left column still ends before the input fields, as the layout was drawn. Text width
+// grows with the point size, so one measurement gives the size.
 QFont LayoutFont(QFont font) {
+    constexpr double kLargest = 9.0;
     const int room = Px(2160 - 120) - 4;
-    for (double size = 9.0; size > 6.0; size -= 0.5) {
-        font.setPointSizeF(size);
-        if (QFontMetrics(font).horizontalAdvance("Volume at observed temp.") <= room) break;
+    font.setPointSizeF(kLargest);
+    const int width = QFontMetrics(font).horizontalAdvance("Volume at observed temp.");
+    if (width > room) {
+        font.setPointSizeF(std::max(6.0, std::floor(kLargest * room / width * 2) / 2));
     }
     return font;
 }
@@ -66,13 +70,13 @@ Form1::Form1(Services services, QWidget* parent)
     if (!services_.locale) services_.locale = std::make_shared<QtLocaleSource>();
     if (!services_.exit) services_.exit = std::make_shared<QtProgramExit>();
     format_ = services_.locale->Format();
-    controls_ = std::make_unique<WidgetControls>();
 
     setObjectName("Form1");
     setWindowTitle("TABLE 54B   Generalized Products");
     setWindowIcon(AppIcon());
     BuildMenus();
     BuildControls();
+    controls_ = std::make_unique<WidgetControls>(*client_, findChild<QRadioButton*>("Option3"));
     ConnectCommands();
 
     // Client area 5400 x 3705 twips at 4950, 3765 on the screen, kept on the screen.
@@ -96,13 +100,14 @@ QLabel* Form1::AddLabel(const char* name, const char* caption, QRect place, bool
     label->setTextFormat(Qt::PlainText);  // captions may carry typed text: never markup
     label->setGeometry(place);
     label->setText(caption);
+    label->setProperty(kSizesItself, sizesItself);
     if (sizesItself) label->adjustSize();
-    controls_->Add(label, sizesItself);
     return label;
 }
 
 QLabel* Form1::AddResultLabel(const char* name, QRect place) {
     QLabel* label = AddLabel(name, "", place, false);
+    label->setFixedSize(place.size());  // a new result never asks for a new layout
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -112,8 +117,8 @@ QLabel* Form1::AddResultLabel(const char* name, QRect place) {
 
 QLabel* Form1::AddDegreeMark(const char* oName, const char* cName, QRect oPlace, QRect cPlace) {
     QLabel* o = AddLabel(oName, "o", oPlace, true);
-    QFont small("MS Serif", 6);
-    small.setStyleHint(QFont::Serif);
+    QFont small = client_->font();  // the dialog font, small: the "o" reads as a degree mark
+    small.setPointSize(6);
     o->setFont(small);
     o->adjustSize();
     return AddLabel(cName, "C", cPlace, true);
@@ -128,7 +133,6 @@ QComboBox* Form1::AddCombo(const char* name, QRect place) {
     combo->setCompleter(nullptr);                 // nor completes the operator's text
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
-    controls_->Add(combo);
     return combo;
 }
 
@@ -151,7 +155,9 @@ void Form1::BuildControls() {
     AddLine(client_, "Line1_0", TwipsRect(0, 15, 5295, 15), Qt::white);
 
     // Hidden and print-only labels first: every combo box is drawn above them.
-    AddLabel("Label22", "", TwipsRect(960, 2160, 45, 195), false)->setVisible(false);
+    QLabel* label22 = AddLabel("Label22", "", TwipsRect(960, 2160, 45, 195), false);
+    label22->setFixedSize(label22->size());
+    label22->setVisible(false);
     AddLabel("Label20", "Label20", TwipsRect(2160, 720, 855, 255), false);
     AddLabel("Label21", "Label21", TwipsRect(2160, 1200, 975, 255), false);
 
@@ -198,7 +204,6 @@ void Form1::BuildControls() {
     text1->setObjectName("Text1");
     text1->setGeometry(TwipsRect(2160, 240, 975, 375));
     text1->setMaxLength(std::numeric_limits<int>::max());
-    controls_->Add(text1);
     QComboBox* combo2 = AddCombo("Combo2", TwipsRect(2160, 720, 975, 315));
     QComboBox* combo1 = AddCombo("Combo1", TwipsRect(2160, 1200, 975, 315));
     QPushButton* command3 = AddButton("Command3", "CALCULATE", TwipsRect(4080, 3120, 1095, 375));
@@ -215,7 +220,6 @@ void Form1::BuildControls() {
     basis->setExclusive(true);
     basis->addButton(option3);
     basis->addButton(option4);
-    controls_->SetVacuumOption(option3);
     QComboBox* combo3 = AddCombo("Combo3", TwipsRect(4080, 2400, 975, 315));
 
     // The lists, nothing selected; Combo3 starts with its own text.

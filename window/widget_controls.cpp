@@ -1,6 +1,7 @@
 #include "window/widget_controls.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace window {
 namespace {
@@ -9,35 +10,46 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Texts here are nearly always ASCII: copy those straight into the string (no intermediate
+// UTF-8 buffer on the heap); anything else takes Qt's UTF-8 conversion.
+std::string ToStdString(const QString& text) {
+    std::string out(static_cast<std::size_t>(text.size()), '\0');
+    const QChar* units = text.constData();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (units[i].unicode() >= 0x80) return text.toStdString();
+        out[i] = static_cast<char>(units[i].unicode());
+    }
+    return out;
+}
+
 }  // namespace
 
-void WidgetControls::Add(QLineEdit* edit) {
-    entries_[edit->objectName().toStdString()] = Entry{edit, nullptr, nullptr, false};
+WidgetControls::WidgetControls(const QWidget& root, QRadioButton* vacuumOption)
+    : vacuum_(vacuumOption) {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<Control>(i);
+        const QString name = ToQString(NameOf(id));
+        Entry& e = entries_[i];
+        e.edit = root.findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly);
+        e.combo = root.findChild<QComboBox*>(name, Qt::FindDirectChildrenOnly);
+        e.label = root.findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+        e.sizesItself = e.label != nullptr && e.label->property(kSizesItself).toBool();
+        if (e.edit == nullptr && e.combo == nullptr && e.label == nullptr) {
+            throw std::logic_error("the window has no control " + std::string(NameOf(id)));
+        }
+    }
+    if (vacuum_ == nullptr) throw std::logic_error("the window has no Vacuum option");
 }
 
-void WidgetControls::Add(QComboBox* combo) {
-    entries_[combo->objectName().toStdString()] = Entry{nullptr, combo, nullptr, false};
+std::string WidgetControls::Text(Control c) const {
+    const Entry& e = entries_[static_cast<std::size_t>(c)];
+    if (e.edit != nullptr) return ToStdString(e.edit->text());
+    if (e.combo != nullptr) return ToStdString(e.combo->currentText());
+    return ToStdString(e.label->text());
 }
 
-void WidgetControls::Add(QLabel* label, bool sizesItself) {
-    entries_[label->objectName().toStdString()] = Entry{nullptr, nullptr, label, sizesItself};
-}
-
-const WidgetControls::Entry& WidgetControls::Find(std::string_view name) const {
-    const auto it = entries_.find(std::string(name));
-    if (it == entries_.end()) throw std::logic_error("no control named " + std::string(name));
-    return it->second;
-}
-
-std::string WidgetControls::Text(std::string_view name) const {
-    const Entry& e = Find(name);
-    if (e.edit != nullptr) return e.edit->text().toStdString();
-    if (e.combo != nullptr) return e.combo->currentText().toStdString();
-    return e.label->text().toStdString();
-}
-
-void WidgetControls::SetText(std::string_view name, std::string_view text) {
-    const Entry& e = Find(name);
+void WidgetControls::SetText(Control c, std::string_view text) {
+    const Entry& e = entries_[static_cast<std::size_t>(c)];
     const QString value = ToQString(text);
     if (e.edit != nullptr) {
         e.edit->setText(value);
@@ -49,6 +61,6 @@ void WidgetControls::SetText(std::string_view name, std::string_view text) {
     }
 }
 
-bool WidgetControls::IsVacuumSelected() const { return vacuum_ != nullptr && vacuum_->isChecked(); }
+bool WidgetControls::IsVacuumSelected() const { return vacuum_->isChecked(); }
 
 }  // namespace window

@@ -4,24 +4,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <string>
-#include <unordered_map>
+#include <array>
 
 #include "window/controls.h"
 
 namespace window {
 
-// The Controls seam over real widgets, addressed by their object names.
+// Set on a label whose size follows its caption.
+inline constexpr char kSizesItself[] = "sizesItself";
+
+// The Controls seam over real widgets.
 class WidgetControls : public Controls {
   public:
-    void Add(QLineEdit* edit);
-    void Add(QComboBox* combo);
-    // A self-sizing label fits itself to each new caption, keeping its place.
-    void Add(QLabel* label, bool sizesItself);
-    void SetVacuumOption(QRadioButton* option) { vacuum_ = option; }
+    // Finds each control among root's children by its object name; a missing one is a fault
+    // of the window's construction (std::logic_error). Self-sizing labels fit themselves to
+    // each new caption, keeping their place.
+    WidgetControls(const QWidget& root, QRadioButton* vacuumOption);
 
-    std::string Text(std::string_view name) const override;
-    void SetText(std::string_view name, std::string_view text) override;
+    std::string Text(Control c) const override;
+    void SetText(Control c, std::string_view text) override;
     bool IsVacuumSelected() const override;
 
   private:
@@ -31,10 +32,8 @@ class WidgetControls : public Controls {
         QLabel* label = nullptr;
         bool sizesItself = false;
     };
-    const Entry& Find(std::string_view name) const;
-
-    std::unordered_map<std::string, Entry> entries_;
-    QRadioButton* vacuum_ = nullptr;
+    std::array<Entry, kControlCount> entries_{};
+    QRadioButton* vacuum_;
 };
 
 }  // namespace window

@@ -27,6 +27,8 @@ struct ArithmeticCase {
     double expected;  // when it does not fail
 };
 
+void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckedArithmetic : public ::testing::TestWithParam<ArithmeticCase> {};
 
 TEST_P(CheckedArithmetic, FailsExactlyOnOverflowDivisionByZeroAndInvalid) {

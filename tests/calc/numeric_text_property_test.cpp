@@ -39,6 +39,8 @@ struct FormatParam {
     NumberFormat format;
 };
 
+void PrintTo(const FormatParam& p, std::ostream* os) { *os << p.name; }
+
 class RoundTrip : public ::testing::TestWithParam<FormatParam> {};
 
 TEST_P(RoundTrip, ParseOfTextGivesTheNumberAtFifteenDigits) {

@@ -100,6 +100,8 @@ struct TextCase {
     const char* comma;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.point; }
+
 class NumberTextTable : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(NumberTextTable, WritesFifteenDigits) {
@@ -163,6 +165,8 @@ struct RoundCase {
     double halfEven;    // RoundHalfEven
     const char* shown;  // FormatFixed, point locale
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.shown; }
 
 class Rounding : public ::testing::TestWithParam<RoundCase> {};
 

@@ -29,6 +29,8 @@ struct WorkedRow {
     const char* vcf4;   // the value the calculation multiplies by
 };
 
+void PrintTo(const WorkedRow& w, std::ostream* os) { *os << w.density << " at " << w.temperature; }
+
 class WorkedValues : public ::testing::TestWithParam<WorkedRow> {};
 
 TEST_P(WorkedValues, MatchTheTable) {
@@ -69,6 +71,8 @@ struct RangeEnd {
     double d;  // the exact double the caller forms
     ProductRange range;
 };
+
+void PrintTo(const RangeEnd& r, std::ostream* os) { *os << r.density; }
 
 class RangeEnds : public ::testing::TestWithParam<RangeEnd> {};
 

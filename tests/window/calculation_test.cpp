@@ -63,6 +63,9 @@ void RunEntry(FakeControls& c, RecordingMessageBox& box, Entry entry) {
     }
 }
 
+const Control kResults[] = {Control::Label26, Control::Label22, Control::Label10, Control::Label13,
+                            Control::Label14};
+
 class Calculation : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Calculation, GivesTheMessagesAndCaptions) {
@@ -70,13 +73,11 @@ TEST_P(Calculation, GivesTheMessagesAndCaptions) {
     FakeControls c;
     if (k.mode == Mode::Mass) SwitchToMass(c);
     c.vacuum = k.basis == Basis::Vacuum;
-    c.SetText("Text1", k.in.quantity);
-    c.SetText("Combo2", k.in.temperature);
-    c.SetText("Combo1", k.in.density);
-    c.SetText("Combo3", k.in.correction);
-    for (const char* label : {"Label26", "Label22", "Label10", "Label13", "Label14"}) {
-        c.SetText(label, std::string("was") + label);
-    }
+    c.Set(Control::Text1, k.in.quantity);
+    c.Set(Control::Combo2, k.in.temperature);
+    c.Set(Control::Combo1, k.in.density);
+    c.Set(Control::Combo3, k.in.correction);
+    for (Control label : kResults) c.Set(label, "was" + std::string(NameOf(label)));
     RecordingMessageBox box;
 
     RunEntry(c, box, k.entry);
@@ -84,19 +85,17 @@ TEST_P(Calculation, GivesTheMessagesAndCaptions) {
     std::vector<int> shown;
     for (const auto& m : box.shown) shown.push_back(NumberOf(m));
     EXPECT_EQ(shown, k.messages);
-    const std::pair<const char*, const Expect*> labels[] = {{"Label26", &k.label26},
-                                                            {"Label22", &k.label22},
-                                                            {"Label10", &k.label10},
-                                                            {"Label13", &k.label13},
-                                                            {"Label14", &k.label14}};
-    for (const auto& [label, expect] : labels) {
-        EXPECT_EQ(c.Text(label), expect->value_or(std::string("was") + label)) << label;
+    const Expect* expected[] = {&k.label26, &k.label22, &k.label10, &k.label13, &k.label14};
+    for (std::size_t i = 0; i < std::size(kResults); ++i) {
+        const Control label = kResults[i];
+        EXPECT_EQ(c.Text(label), expected[i]->value_or("was" + std::string(NameOf(label))))
+            << NameOf(label);
     }
     // A calculation never touches the inputs.
-    EXPECT_EQ(c.Text("Text1"), k.in.quantity);
-    EXPECT_EQ(c.Text("Combo2"), k.in.temperature);
-    EXPECT_EQ(c.Text("Combo1"), k.in.density);
-    EXPECT_EQ(c.Text("Combo3"), k.in.correction);
+    EXPECT_EQ(c.Text(Control::Text1), k.in.quantity);
+    EXPECT_EQ(c.Text(Control::Combo2), k.in.temperature);
+    EXPECT_EQ(c.Text(Control::Combo1), k.in.density);
+    EXPECT_EQ(c.Text(Control::Combo3), k.in.correction);
 }
 
 const Inputs kTypical{"120", "25.0", "0.8500"};
@@ -619,87 +618,91 @@ TEST(Messages, TextsAreThoseOfTheProgram) {
 
 TEST(Calculation, WritesTheLabelsInTheOrderOfItsSteps) {
     FakeControls c;
-    c.SetText("Text1", "120");
-    c.SetText("Combo2", "25.0");
-    c.SetText("Combo1", "0.8500");
+    c.Set(Control::Text1, "120");
+    c.Set(Control::Combo2, "25.0");
+    c.Set(Control::Combo1, "0.8500");
     const auto before = c.writes().size();
     RecordingMessageBox box;
     RunCalculation(c, box, calc::NumberFormat{}, CalculationVersion::Button);
-    const std::vector<std::string> writes(c.writes().begin() + static_cast<long>(before),
-                                          c.writes().end());
-    EXPECT_EQ(writes, (std::vector<std::string>{"Label26", "Label22", "Label10", "Label13",
-                                                "Label14", "Label10", "Label13", "Label14"}));
+    const std::vector<Control> writes(c.writes().begin() + static_cast<long>(before),
+                                      c.writes().end());
+    using C = Control;
+    EXPECT_EQ(writes, (std::vector<Control>{C::Label26, C::Label22, C::Label10, C::Label13,
+                                            C::Label14, C::Label10, C::Label13, C::Label14}));
 }
 
 TEST(Calculation, ThirdResultComesFromTheUnformattedVolume) {
     // 1 m3 at 15 °C of 0.8500: the mass is 0.85 from the full-precision volume caption.
     FakeControls c;
-    c.SetText("Text1", "1.0005");
-    c.SetText("Combo2", "15");
-    c.SetText("Combo1", "0.8500");
+    c.Set(Control::Text1, "1.0005");
+    c.Set(Control::Combo2, "15");
+    c.Set(Control::Combo1, "0.8500");
     RecordingMessageBox box;
     RunCalculation(c, box, calc::NumberFormat{}, CalculationVersion::Button);
-    EXPECT_EQ(c.Text("Label13"), "1.001");  // 1.0005 shown half away from zero
-    EXPECT_EQ(c.Text("Label14"), "0.850");  // 1.0005 × 0.85 = 0.850425, not 1.001 × 0.85
+    EXPECT_EQ(c.Text(Control::Label13), "1.001");  // 1.0005 shown half away from zero
+    EXPECT_EQ(c.Text(Control::Label14), "0.850");  // 1.0005 × 0.85 = 0.850425, not 1.001 × 0.85
 }
 
 TEST(Calculation, CommaLocaleReadsAndWritesCommas) {
     FakeControls c;
-    c.SetText("Text1", "1234,5678");
-    c.SetText("Combo2", "25,0");
-    c.SetText("Combo1", "0,8500");
-    c.SetText("Combo3", "0,001");
+    c.Set(Control::Text1, "1234,5678");
+    c.Set(Control::Combo2, "25,0");
+    c.Set(Control::Combo1, "0,8500");
+    c.Set(Control::Combo3, "0,001");
     RecordingMessageBox box;
     RunCalculation(c, box, calc::NumberFormat{",", ".", 3}, CalculationVersion::Button);
     EXPECT_TRUE(box.shown.empty());
-    EXPECT_EQ(c.Text("Label26"), "0,849");
-    EXPECT_EQ(c.Text("Label10"), "0,9917");
-    EXPECT_EQ(c.Text("Label13"), "1.224,321");
+    EXPECT_EQ(c.Text(Control::Label26), "0,849");
+    EXPECT_EQ(c.Text(Control::Label10), "0,9917");
+    EXPECT_EQ(c.Text(Control::Label13), "1.224,321");
 }
 
 TEST(ModeSwitches, EmptyQuantityAndDependentResultsAndSetCaptions) {
     FakeControls c;
-    for (const char* name : {"Text1", "Label10", "Label13", "Label14", "Label26", "Label22"}) {
-        c.SetText(name, "x");
+    for (Control name : {Control::Text1, Control::Label10, Control::Label13, Control::Label14,
+                         Control::Label26, Control::Label22}) {
+        c.Set(name, "x");
     }
     for (int twice = 0; twice < 2; ++twice) {
         SwitchToMass(c);
-        EXPECT_EQ(c.Text("Text1"), "");
-        EXPECT_EQ(c.Text("Label13"), "");
-        EXPECT_EQ(c.Text("Label14"), "");
-        EXPECT_EQ(c.Text("Label1"), "Tonnes");
-        EXPECT_EQ(c.Text("Label7"), "mt");
-        EXPECT_EQ(c.Text("Label6"), "Volume at observed temp.");
-        EXPECT_EQ(c.Text("Label12"), "m3");
-        c.SetText("Text1", "5");
+        EXPECT_EQ(c.Text(Control::Text1), "");
+        EXPECT_EQ(c.Text(Control::Label13), "");
+        EXPECT_EQ(c.Text(Control::Label14), "");
+        EXPECT_EQ(c.Text(Control::Label1), "Tonnes");
+        EXPECT_EQ(c.Text(Control::Label7), "mt");
+        EXPECT_EQ(c.Text(Control::Label6), "Volume at observed temp.");
+        EXPECT_EQ(c.Text(Control::Label12), "m3");
+        c.Set(Control::Text1, "5");
     }
     SwitchToVolume(c);
-    EXPECT_EQ(c.Text("Label1"), "Volume at observed temp.");
-    EXPECT_EQ(c.Text("Label7"), "m3");
-    EXPECT_EQ(c.Text("Label6"), "Tonnes");  // without the trailing space of the first caption
-    EXPECT_EQ(c.Text("Label12"), "mt");
+    EXPECT_EQ(c.Text(Control::Label1), "Volume at observed temp.");
+    EXPECT_EQ(c.Text(Control::Label7), "m3");
+    EXPECT_EQ(c.Text(Control::Label6),
+              "Tonnes");  // without the trailing space of the first caption
+    EXPECT_EQ(c.Text(Control::Label12), "mt");
     // The factor, the density in air and the working density stay.
-    EXPECT_EQ(c.Text("Label10"), "x");
-    EXPECT_EQ(c.Text("Label26"), "x");
-    EXPECT_EQ(c.Text("Label22"), "x");
+    EXPECT_EQ(c.Text(Control::Label10), "x");
+    EXPECT_EQ(c.Text(Control::Label26), "x");
+    EXPECT_EQ(c.Text(Control::Label22), "x");
 }
 
 TEST(Clear, EmptiesInputsAndResultsButKeepsCorrectionAndAirDensity) {
     FakeControls c;
     SwitchToMass(c);
-    for (const char* name :
-         {"Text1", "Combo1", "Combo2", "Label10", "Label13", "Label14", "Label26", "Label22"}) {
-        c.SetText(name, "x");
+    for (Control name : {Control::Text1, Control::Combo1, Control::Combo2, Control::Label10,
+                         Control::Label13, Control::Label14, Control::Label26, Control::Label22}) {
+        c.Set(name, "x");
     }
-    c.SetText("Combo3", "0.00085");
+    c.Set(Control::Combo3, "0.00085");
     ClearFields(c);
-    for (const char* name : {"Text1", "Combo1", "Combo2", "Label10", "Label13", "Label14"}) {
-        EXPECT_EQ(c.Text(name), "") << name;
+    for (Control name : {Control::Text1, Control::Combo1, Control::Combo2, Control::Label10,
+                         Control::Label13, Control::Label14}) {
+        EXPECT_EQ(c.Text(name), "") << NameOf(name);
     }
-    EXPECT_EQ(c.Text("Combo3"), "0.00085");
-    EXPECT_EQ(c.Text("Label26"), "x");
-    EXPECT_EQ(c.Text("Label22"), "x");
-    EXPECT_EQ(c.Text("Label7"), "mt");
+    EXPECT_EQ(c.Text(Control::Combo3), "0.00085");
+    EXPECT_EQ(c.Text(Control::Label26), "x");
+    EXPECT_EQ(c.Text(Control::Label22), "x");
+    EXPECT_EQ(c.Text(Control::Label7), "mt");
 }
 
 }  // namespace

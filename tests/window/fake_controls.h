@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-#include <stdexcept>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,40 +10,36 @@
 
 namespace window::testing {
 
-// The window's state as a plain map, starting as the window opens. A name the window does
-// not have is a fault of the command that used it.
+// The window's state as a plain table, starting as the window opens.
 class FakeControls : public Controls {
   public:
     FakeControls() {
-        for (const char* name :
-             {"Text1", "Combo1", "Combo2", "Label10", "Label13", "Label14", "Label22", "Label26"}) {
-            texts_[name] = "";
-        }
-        texts_["Combo3"] = "0.001";
-        texts_["Label1"] = "Volume at observed temp.";
-        texts_["Label7"] = "m3";
-        texts_["Label6"] = "Tonnes ";
-        texts_["Label12"] = "mt";
+        Set(Control::Combo3, "0.001");
+        Set(Control::Label1, "Volume at observed temp.");
+        Set(Control::Label7, "m3");
+        Set(Control::Label6, "Tonnes ");
+        Set(Control::Label12, "mt");
+        Set(Control::Label20, "Label20");
+        Set(Control::Label21, "Label21");
     }
 
-    std::string Text(std::string_view name) const override { return texts_.at(Known(name)); }
-    void SetText(std::string_view name, std::string_view text) override {
-        texts_[Known(name)] = std::string(text);
-        writes_.emplace_back(name);
+    std::string Text(Control c) const override { return texts_[Index(c)]; }
+    void SetText(Control c, std::string_view text) override {
+        texts_[Index(c)] = std::string(text);
+        writes_.push_back(c);
     }
     bool IsVacuumSelected() const override { return vacuum; }
 
+    // Sets a text without counting it as a write of a command.
+    void Set(Control c, std::string_view text) { texts_[Index(c)] = std::string(text); }
+    const std::vector<Control>& writes() const { return writes_; }
+
     bool vacuum = true;
-    const std::vector<std::string>& writes() const { return writes_; }
 
   private:
-    std::string Known(std::string_view name) const {
-        const std::string key(name);
-        if (!texts_.contains(key)) throw std::logic_error("unknown control " + key);
-        return key;
-    }
-    std::map<std::string, std::string> texts_;
-    std::vector<std::string> writes_;
+    static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }
+    std::array<std::string, kControlCount> texts_{};
+    std::vector<Control> writes_;
 };
 
 // Records each message instead of showing it.

@@ -292,6 +292,8 @@ struct ClickedRun {
     std::vector<std::string> results;  // Label26, Label22, Label10, Label13, Label14
 };
 
+void PrintTo(const ClickedRun& r, std::ostream* os) { *os << r.name; }
+
 class CalculationThroughWindow : public Form1Fixture,
                                  public ::testing::WithParamInterface<ClickedRun> {};
 
