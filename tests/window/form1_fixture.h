@@ -54,7 +54,10 @@ class Form1Fixture : public ::testing::Test {
 
     void Click(const char* name) const {
         QAbstractButton* button = Get<QAbstractButton>(name);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        // An option button takes clicks on its mark and caption, not on the empty rest.
+        const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+        const QPoint at = option ? QPoint(6, button->height() / 2) : button->rect().center();
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
     }
     void Trigger(const char* name) const { Get<QAction>(name)->trigger(); }
 
