@@ -13,26 +13,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStringListModel>
 #include <cmath>
 #include <limits>
 
 #include "window/app_icon.h"
 #include "window/commands.h"
 #include "window/qt_platform.h"
+#include "window/step_list_model.h"
 #include "window/twips.h"
 #include "window/value_lists.h"
 #include "window/widget_controls.h"
 
 namespace window {
 namespace {
-
-QStringList ToStringList(const std::vector<std::string>& entries) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& e : entries) list.push_back(QString::fromStdString(e));
-    return list;
-}
 
 // The thin etched rule under the menu bar: a grey line with a white one under it.
 QFrame* AddLine(QWidget* parent, const char* name, QRect place, const QColor& color) {
@@ -223,12 +216,9 @@ void Form1::BuildControls() {
     QComboBox* combo3 = AddCombo("Combo3", TwipsRect(4080, 2400, 975, 315));
 
     // The lists, nothing selected; Combo3 starts with its own text.
-    const std::pair<QComboBox*, std::vector<std::string>> lists[] = {
-        {combo2, TemperatureList(format_)},
-        {combo1, DensityList(format_)},
-        {combo3, CorrectionList(format_)}};
-    for (const auto& [combo, entries] : lists) {
-        combo->setModel(new QStringListModel(ToStringList(entries), combo));
+    for (const auto& [combo, list] :
+         {std::pair{combo2, kTemperatureList}, {combo1, kDensityList}, {combo3, kCorrectionList}}) {
+        combo->setModel(new StepListModel(list, format_, combo));
         combo->setCurrentIndex(-1);
     }
     combo3->setEditText(QString::fromStdString(InitialCorrection(format_)));

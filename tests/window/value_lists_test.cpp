@@ -10,11 +10,17 @@
 namespace window {
 namespace {
 
+std::vector<std::string> Entries(const StepList& list, const calc::NumberFormat& f) {
+    std::vector<std::string> entries;
+    for (int k = 0; k < list.count; ++k) entries.push_back(EntryText(list, k, f));
+    return entries;
+}
+
 const calc::NumberFormat kPoint{};
 const calc::NumberFormat kComma{",", ".", 3};
 
 TEST(ValueLists, TemperaturesFromMinus18To95ByTenths) {
-    const auto list = TemperatureList(kPoint);
+    const auto list = Entries(kTemperatureList, kPoint);
     ASSERT_EQ(list.size(), 1131u);
     EXPECT_EQ(list.front(), "-18.0");
     EXPECT_EQ(list[179], "-0.1");
@@ -24,7 +30,7 @@ TEST(ValueLists, TemperaturesFromMinus18To95ByTenths) {
 }
 
 TEST(ValueLists, DensitiesFrom07000To10749) {
-    const auto list = DensityList(kPoint);
+    const auto list = Entries(kDensityList, kPoint);
     ASSERT_EQ(list.size(), 3750u);
     EXPECT_EQ(list.front(), "0.7000");
     EXPECT_EQ(list[1384], "0.8384");
@@ -33,7 +39,7 @@ TEST(ValueLists, DensitiesFrom07000To10749) {
 }
 
 TEST(ValueLists, CorrectionsFrom000070To000110) {
-    const auto list = CorrectionList(kPoint);
+    const auto list = Entries(kCorrectionList, kPoint);
     ASSERT_EQ(list.size(), 41u);
     EXPECT_EQ(list.front(), "0.00070");
     EXPECT_EQ(list[30], "0.00100");
@@ -44,14 +50,14 @@ TEST(ValueLists, CorrectionsFrom000070To000110) {
 // Every entry reads as the exact step it stands for, in either locale, and steps ascend.
 TEST(ValueLists, EveryEntryIsItsStepExactly) {
     struct ListCase {
-        std::vector<std::string> (*make)(const calc::NumberFormat&);
+        StepList list;
         long first;
         int decimals;
     };
-    for (const ListCase& k : {ListCase{TemperatureList, -180, 1}, ListCase{DensityList, 7000, 4},
-                              ListCase{CorrectionList, 70, 5}}) {
+    for (const ListCase& k : {ListCase{kTemperatureList, -180, 1}, ListCase{kDensityList, 7000, 4},
+                              ListCase{kCorrectionList, 70, 5}}) {
         for (const auto* f : {&kPoint, &kComma}) {
-            const auto list = k.make(*f);
+            const auto list = Entries(k.list, *f);
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const std::string& e = list[i];
                 const auto sep = e.find(f->decimal);
@@ -64,7 +70,7 @@ TEST(ValueLists, EveryEntryIsItsStepExactly) {
             }
         }
     }
-    EXPECT_EQ(DensityList(kComma)[1384], "0,8384");
+    EXPECT_EQ(EntryText(kDensityList, 1384, kComma), "0,8384");
     EXPECT_EQ(InitialCorrection(kComma), "0,001");
 }
 
