@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
@@ -23,7 +24,17 @@ int main(int argc, char* argv[]) {
     form.findChild<QComboBox*>("Combo1")->setEditText("0.8500");
     QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
     QApplication::processEvents();
-    if (!form.grab().save(argv[1], "PNG")) {
+    const QImage image = form.grab().toImage();
+    // Without a usable font Qt draws nothing and says nothing: refuse a blank picture.
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    if (dark < 500) {
+        std::fprintf(stderr, "the window rendered without text (%d dark pixels)\n", dark);
+        return 1;
+    }
+    if (!image.save(argv[1], "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }
