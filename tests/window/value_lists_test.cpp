@@ -19,32 +19,45 @@ std::vector<std::string> Entries(const StepList& list, const calc::NumberFormat&
 const calc::NumberFormat kPoint{};
 const calc::NumberFormat kComma{",", ".", 3};
 
-TEST(ValueLists, TemperaturesFromMinus18To95ByTenths) {
-    const auto list = Entries(kTemperatureList, kPoint);
-    ASSERT_EQ(list.size(), 1131u);
-    EXPECT_EQ(list.front(), "-18.0");
-    EXPECT_EQ(list[179], "-0.1");
-    EXPECT_EQ(list[180], "0.0");
-    EXPECT_EQ(list[181], "0.1");
-    EXPECT_EQ(list.back(), "95.0");
+struct KeyEntries {
+    const char* name;
+    StepList list;
+    std::size_t size;
+    std::vector<std::pair<std::size_t, const char*>> entries;
+};
+
+void PrintTo(const KeyEntries& k, std::ostream* os) { *os << k.name; }
+
+class ValueListTable : public ::testing::TestWithParam<KeyEntries> {};
+
+TEST_P(ValueListTable, HoldsItsKeyEntries) {
+    const KeyEntries& k = GetParam();
+    const auto list = Entries(k.list, kPoint);
+    ASSERT_EQ(list.size(), k.size);
+    for (const auto& [index, text] : k.entries) EXPECT_EQ(list.at(index), text) << index;
 }
 
-TEST(ValueLists, DensitiesFrom07000To10749) {
-    const auto list = Entries(kDensityList, kPoint);
-    ASSERT_EQ(list.size(), 3750u);
-    EXPECT_EQ(list.front(), "0.7000");
-    EXPECT_EQ(list[1384], "0.8384");
-    EXPECT_EQ(list[3000], "1.0000");
-    EXPECT_EQ(list.back(), "1.0749");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ValueListTable,
+    ::testing::Values(
+        KeyEntries{"temperatures",
+                   kTemperatureList,
+                   1131,
+                   {{0, "-18.0"}, {179, "-0.1"}, {180, "0.0"}, {181, "0.1"}, {1130, "95.0"}}},
+        KeyEntries{"densities",
+                   kDensityList,
+                   3750,
+                   {{0, "0.7000"}, {1384, "0.8384"}, {3000, "1.0000"}, {3749, "1.0749"}}},
+        KeyEntries{"corrections",
+                   kCorrectionList,
+                   41,
+                   {{0, "0.00070"}, {30, "0.00100"}, {40, "0.00110"}}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
-TEST(ValueLists, CorrectionsFrom000070To000110) {
-    const auto list = Entries(kCorrectionList, kPoint);
-    ASSERT_EQ(list.size(), 41u);
-    EXPECT_EQ(list.front(), "0.00070");
-    EXPECT_EQ(list[30], "0.00100");
-    EXPECT_EQ(list.back(), "0.00110");
+TEST(ValueLists, InitialCorrectionMatchesNoEntryTextually) {
     EXPECT_EQ(InitialCorrection(kPoint), "0.001");
+    EXPECT_EQ(InitialCorrection(kComma), "0,001");
+    EXPECT_EQ(EntryText(kCorrectionList, 30, kPoint), "0.00100");
 }
 
 // Every entry reads as the exact step it stands for, in either locale, and steps ascend.
@@ -71,7 +84,6 @@ TEST(ValueLists, EveryEntryIsItsStepExactly) {
         }
     }
     EXPECT_EQ(EntryText(kDensityList, 1384, kComma), "0,8384");
-    EXPECT_EQ(InitialCorrection(kComma), "0,001");
 }
 
 }  // namespace
