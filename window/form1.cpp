@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -117,14 +118,20 @@ QLabel* Form1::AddDegreeMark(const char* oName, const char* cName, QRect oPlace,
     return AddLabel(cName, "C", cPlace, true);
 }
 
-QComboBox* Form1::AddCombo(const char* name, QRect place) {
+QComboBox* Form1::AddCombo(const char* name, QRect place, StepList list) {
     auto* combo = new QComboBox(client_);
     combo->setObjectName(name);
     combo->setGeometry(place);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);  // typing never adds to the list
-    combo->setCompleter(nullptr);                 // nor completes the operator's text
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setModel(new StepListModel(list, format_, combo));  // before there is a view
+    combo->setCurrentIndex(-1);                                // nothing selected
+    // Editable, and typing neither completes the operator's text nor adds to the list. Qt
+    // gives an editable combo box a completer over its list unless the line edit comes
+    // with one; an empty one spares building that, and then none is kept.
+    auto* edit = new QLineEdit(combo);
+    edit->setCompleter(new QCompleter(edit));
+    combo->setLineEdit(edit);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
     return combo;
 }
@@ -197,8 +204,8 @@ void Form1::BuildControls() {
     text1->setObjectName("Text1");
     text1->setGeometry(TwipsRect(2160, 240, 975, 375));
     text1->setMaxLength(std::numeric_limits<int>::max());
-    QComboBox* combo2 = AddCombo("Combo2", TwipsRect(2160, 720, 975, 315));
-    QComboBox* combo1 = AddCombo("Combo1", TwipsRect(2160, 1200, 975, 315));
+    QComboBox* combo2 = AddCombo("Combo2", TwipsRect(2160, 720, 975, 315), kTemperatureList);
+    QComboBox* combo1 = AddCombo("Combo1", TwipsRect(2160, 1200, 975, 315), kDensityList);
     QPushButton* command3 = AddButton("Command3", "CALCULATE", TwipsRect(4080, 3120, 1095, 375));
     QPushButton* command2 = AddButton("Command2", "m3 to mt", TwipsRect(4080, 720, 1095, 375));
     auto* option3 = new QRadioButton("Vacuum", client_);
@@ -213,14 +220,9 @@ void Form1::BuildControls() {
     basis->setExclusive(true);
     basis->addButton(option3);
     basis->addButton(option4);
-    QComboBox* combo3 = AddCombo("Combo3", TwipsRect(4080, 2400, 975, 315));
+    QComboBox* combo3 = AddCombo("Combo3", TwipsRect(4080, 2400, 975, 315), kCorrectionList);
 
-    // The lists, nothing selected; Combo3 starts with its own text.
-    for (const auto& [combo, list] :
-         {std::pair{combo2, kTemperatureList}, {combo1, kDensityList}, {combo3, kCorrectionList}}) {
-        combo->setModel(new StepListModel(list, format_, combo));
-        combo->setCurrentIndex(-1);
-    }
+    // Combo3 starts with a text of its own, which matches no entry textually.
     combo3->setEditText(QString::fromStdString(InitialCorrection(format_)));
 
     setTabOrder(command1, text1);

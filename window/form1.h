@@ -7,6 +7,7 @@
 #include "window/controls.h"
 #include "window/message_box.h"
 #include "window/platform.h"
+#include "window/value_lists.h"
 
 class QAction;
 class QComboBox;
@@ -43,7 +44,7 @@ class Form1 : public QMainWindow {
     QLabel* AddLabel(const char* name, const char* caption, QRect place, bool sizesItself);
     QLabel* AddResultLabel(const char* name, QRect place);
     QLabel* AddDegreeMark(const char* oName, const char* cName, QRect oPlace, QRect cPlace);
-    QComboBox* AddCombo(const char* name, QRect place);
+    QComboBox* AddCombo(const char* name, QRect place, StepList list);
     QPushButton* AddButton(const char* name, const char* caption, QRect place);
     void BuildControls();
     void BuildMenus();
