@@ -266,7 +266,8 @@ double RoundHalfEven(double x, int decimals) {
     text += "e-";
     text += std::to_string(decimals);
     double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec != std::errc()) throw CalcError("the rounded number is beyond a double");
     return value;
 }
 
