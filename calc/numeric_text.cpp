@@ -28,12 +28,6 @@ std::string_view DecimalOf(const NumberFormat& format) {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 [[noreturn, gnu::noinline, gnu::cold]] void NotANumber() {
     throw CalcError("the text is not a number");
 }
@@ -190,21 +184,27 @@ ScaledDigits RoundTo(double x, int decimals, Tie tie) {
 }  // namespace
 
 double ParseNumber(std::string_view text, const NumberFormat& format) {
-    std::string_view t = TrimBlanks(text);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && IsBlank(*first)) ++first;
+    while (last != first && IsBlank(last[-1])) --last;
+    if (first == last) NotANumber();
     // from_chars takes "-" but not "+", and reads "inf" and "nan": the number proper must
-    // start with a digit or the separator, right after at most one sign.
-    if (t.empty()) NotANumber();
-    // Sign handling without branches: the sign varies from one text to the next.
-    const char first = t.front();
-    const std::size_t plus = first == '+';
-    const std::size_t signSize = first == '-';
-    t.remove_prefix(plus);
-    if (t.size() == signSize) NotANumber();
-    const std::string_view dec = DecimalOf(format);
-    const std::string_view body = t.substr(signSize);
-    if (!IsDigit(body.front()) && !body.starts_with(dec)) NotANumber();
-    if (dec.size() == 1 && dec.front() == '.') return FromChars(t.data(), t.data() + t.size());
-    return ParseWithSeparator(t, dec);
+    // start with a digit or the separator, right after at most one sign. The sign varies
+    // from one text to the next, so it is stepped over without a branch.
+    const char lead = *first;
+    first += lead == '+';
+    const char* body = first + (lead == '-');
+    if (body == last) NotANumber();
+    const std::string& dec = format.decimal;
+    if (dec.empty() || (dec.size() == 1 && dec.front() == '.')) {
+        if (!IsDigit(*body) && *body != '.') NotANumber();
+        return FromChars(first, last);
+    }
+    const std::string_view number(first, static_cast<std::size_t>(last - first));
+    const std::string_view rest(body, static_cast<std::size_t>(last - body));
+    if (!IsDigit(*body) && !rest.starts_with(dec)) NotANumber();
+    return ParseWithSeparator(number, dec);
 }
 
 std::string NumberText(double x, const NumberFormat& format) {
