@@ -1,7 +1,8 @@
 #pragma once
 
 // Google Benchmark reporter that keeps, for each benchmark, the fastest repetition's time
-// per iteration, so that a run can print ratios of routines against their floors.
+// per iteration (its fastest round), so that a run can print ratios of routines against
+// their floors.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,9 @@ namespace bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Plain text: the ratio lines are read by scripts as well as by people.
+    RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
