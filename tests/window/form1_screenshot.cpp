@@ -2,8 +2,8 @@
 // Usage: form1_screenshot OUTPUT.png
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
