@@ -105,8 +105,10 @@ TEST_F(HostileInput, RandomClicksNeverShowInfNanOrUnformattedResults) {
         } else {
             Trigger(name.c_str());
         }
+        // Only the mode switches and Clear write inputs; the option clicks calculate too.
         const bool calculation = name == "Command3" || name == "mnuCalculateItem";
-        if (calculation) {
+        const bool option = name.starts_with("Option");
+        if (calculation || option) {
             const QString after[] = {Text1()->text(), ComboText("Combo2").c_str(),
                                      ComboText("Combo1").c_str(), ComboText("Combo3").c_str()};
             for (int k = 0; k < 4; ++k) ASSERT_EQ(after[k], inputs[k]) << "input " << k;
