@@ -21,10 +21,6 @@ constexpr int kMaxDecimals = 15;
 // NumberText writes at most 21 characters besides its one separator.
 constexpr std::size_t kMaxSeparatorSize = 32;
 
-std::string_view DecimalOf(const NumberFormat& format) {
-    return format.decimal.empty() ? std::string_view(".") : std::string_view(format.decimal);
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -210,7 +206,7 @@ double ParseNumber(std::string_view text, const NumberFormat& format) {
 std::string NumberText(double x, const NumberFormat& format) {
     RequireFinite(x);
     if (x == 0.0) return "0";
-    const std::string_view dec = DecimalOf(format);
+    const std::string_view dec = DecimalSeparatorOf(format);
     if (dec.size() > kMaxSeparatorSize) {
         // Longer than the stack buffer allows: write with "." and put the separator in.
         std::string text = NumberText(x);
@@ -288,7 +284,7 @@ std::string FormatFixed(double x, int decimals, const NumberFormat& format) {
         out += whole[i];
     }
     if (places > 0) {
-        out += DecimalOf(format);
+        out += DecimalSeparatorOf(format);
         out.append(m, m.size() - places, places);
     }
     if (r.negative) out += ')';

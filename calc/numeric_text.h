@@ -13,6 +13,11 @@ struct NumberFormat {
     int groupSize = 3;
 };
 
+// The decimal separator in force: format.decimal, or "." when that is empty.
+inline std::string_view DecimalSeparatorOf(const NumberFormat& format) {
+    return format.decimal.empty() ? std::string_view(".") : std::string_view(format.decimal);
+}
+
 // Reads a decimal number: blanks (spaces, tabs) around it are ignored; then an optional
 // "+" or "-", digits with at most one decimal separator and at least one digit, and
 // optionally an exponent ("e" or "E", an optional sign, digits), the form NumberText

@@ -4,14 +4,9 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "window/qt_text.h"
+
 namespace window {
-namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void QtMessageBox::Show(std::string_view title, std::string_view prompt) {
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(prompt), QMessageBox::Ok,

@@ -6,10 +6,6 @@
 namespace window {
 namespace {
 
-std::string_view SeparatorOf(const calc::NumberFormat& format) {
-    return format.decimal.empty() ? std::string_view(".") : std::string_view(format.decimal);
-}
-
 // The decimal text of units × 10^-decimals, exactly: integer digit work, no doubles.
 std::string ScaledText(long units, int decimals, std::string_view separator) {
     std::string digits = std::to_string(std::labs(units));
@@ -27,11 +23,11 @@ std::string ScaledText(long units, int decimals, std::string_view separator) {
 }  // namespace
 
 std::string EntryText(const StepList& list, int k, const calc::NumberFormat& format) {
-    return ScaledText(list.first + k, list.decimals, SeparatorOf(format));
+    return ScaledText(list.first + k, list.decimals, calc::DecimalSeparatorOf(format));
 }
 
 std::string InitialCorrection(const calc::NumberFormat& format) {
-    return ScaledText(1, 3, SeparatorOf(format));
+    return ScaledText(1, 3, calc::DecimalSeparatorOf(format));
 }
 
 }  // namespace window
