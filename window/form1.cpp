@@ -86,22 +86,25 @@ Form1::Form1(Services services, QWidget* parent)
 
 Form1::~Form1() = default;
 
-Controls& Form1::controls() { return *controls_; }
-
-QLabel* Form1::AddLabel(const char* name, const char* caption, QRect place, bool sizesItself) {
+QLabel* Form1::AddLabel(const char* name, const char* caption, QRect place, bool sizesItself,
+                        const QFont* font) {
     auto* label = new QLabel(client_);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);  // captions may carry typed text: never markup
+    if (font != nullptr) label->setFont(*font);
     label->setGeometry(place);
     label->setText(caption);
     label->setProperty(kSizesItself, sizesItself);
-    if (sizesItself) label->adjustSize();
+    if (sizesItself) {
+        label->adjustSize();
+    } else {
+        label->setFixedSize(place.size());  // a new caption never asks for a new layout
+    }
     return label;
 }
 
 QLabel* Form1::AddResultLabel(const char* name, QRect place) {
     QLabel* label = AddLabel(name, "", place, false);
-    label->setFixedSize(place.size());  // a new result never asks for a new layout
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -110,11 +113,9 @@ QLabel* Form1::AddResultLabel(const char* name, QRect place) {
 }
 
 QLabel* Form1::AddDegreeMark(const char* oName, const char* cName, QRect oPlace, QRect cPlace) {
-    QLabel* o = AddLabel(oName, "o", oPlace, true);
     QFont small = client_->font();  // the dialog font, small: the "o" reads as a degree mark
     small.setPointSize(6);
-    o->setFont(small);
-    o->adjustSize();
+    AddLabel(oName, "o", oPlace, true, &small);
     return AddLabel(cName, "C", cPlace, true);
 }
 
@@ -136,6 +137,13 @@ QComboBox* Form1::AddCombo(const char* name, QRect place, StepList list) {
     return combo;
 }
 
+QRadioButton* Form1::AddOption(const char* name, const char* caption, QRect place) {
+    auto* option = new QRadioButton(caption, client_);
+    option->setObjectName(name);
+    option->setGeometry(place);
+    return option;
+}
+
 QPushButton* Form1::AddButton(const char* name, const char* caption, QRect place) {
     auto* button = new QPushButton(caption, client_);
     button->setObjectName(name);
@@ -155,9 +163,7 @@ void Form1::BuildControls() {
     AddLine(client_, "Line1_0", TwipsRect(0, 15, 5295, 15), Qt::white);
 
     // Hidden and print-only labels first: every combo box is drawn above them.
-    QLabel* label22 = AddLabel("Label22", "", TwipsRect(960, 2160, 45, 195), false);
-    label22->setFixedSize(label22->size());
-    label22->setVisible(false);
+    AddLabel("Label22", "", TwipsRect(960, 2160, 45, 195), false)->setVisible(false);
     AddLabel("Label20", "Label20", TwipsRect(2160, 720, 855, 255), false);
     AddLabel("Label21", "Label21", TwipsRect(2160, 1200, 975, 255), false);
 
@@ -208,13 +214,9 @@ void Form1::BuildControls() {
     QComboBox* combo1 = AddCombo("Combo1", TwipsRect(2160, 1200, 975, 315), kDensityList);
     QPushButton* command3 = AddButton("Command3", "CALCULATE", TwipsRect(4080, 3120, 1095, 375));
     QPushButton* command2 = AddButton("Command2", "m3 to mt", TwipsRect(4080, 720, 1095, 375));
-    auto* option3 = new QRadioButton("Vacuum", client_);
-    option3->setObjectName("Option3");
-    option3->setGeometry(TwipsRect(4080, 1320, 1095, 255));
+    QRadioButton* option3 = AddOption("Option3", "Vacuum", TwipsRect(4080, 1320, 1095, 255));
+    QRadioButton* option4 = AddOption("Option4", "Air", TwipsRect(4080, 1680, 1095, 255));
     option3->setChecked(true);
-    auto* option4 = new QRadioButton("Air", client_);
-    option4->setObjectName("Option4");
-    option4->setGeometry(TwipsRect(4080, 1680, 1095, 255));
     auto* basis = new QButtonGroup(this);
     basis->setObjectName("densityBasis");
     basis->setExclusive(true);

@@ -37,15 +37,14 @@ class Form1 : public QMainWindow {
     explicit Form1(Services services, QWidget* parent = nullptr);
     ~Form1() override;
 
-    Controls& controls();
-    const calc::NumberFormat& numberFormat() const { return format_; }
-
   private:
-    QLabel* AddLabel(const char* name, const char* caption, QRect place, bool sizesItself);
+    QLabel* AddLabel(const char* name, const char* caption, QRect place, bool sizesItself,
+                     const QFont* font = nullptr);
     QLabel* AddResultLabel(const char* name, QRect place);
     QLabel* AddDegreeMark(const char* oName, const char* cName, QRect oPlace, QRect cPlace);
     QComboBox* AddCombo(const char* name, QRect place, StepList list);
     QPushButton* AddButton(const char* name, const char* caption, QRect place);
+    QRadioButton* AddOption(const char* name, const char* caption, QRect place);
     void BuildControls();
     void BuildMenus();
     void ConnectCommands();
