@@ -38,8 +38,9 @@ class SilentMessages : public window::MessageBox {
 };
 
 std::unique_ptr<window::Form1> MakeForm(std::shared_ptr<SilentMessages> messages) {
-    auto form = std::make_unique<window::Form1>(window::Form1::Services{
-        std::move(messages), std::make_shared<window::QtLocaleSource>(QLocale::c()), nullptr});
+    auto form = std::make_unique<window::Form1>(
+        window::Form1::Services{.messages = std::move(messages),
+                                .locale = std::make_shared<window::QtLocaleSource>(QLocale::c())});
     form->show();
     QApplication::processEvents();
     return form;

@@ -17,8 +17,11 @@
 #include <cmath>
 #include <limits>
 
+#include "report/print_command.h"
 #include "window/app_icon.h"
 #include "window/commands.h"
+#include "window/kept_focus.h"
+#include "window/printable_window.h"
 #include "window/qt_platform.h"
 #include "window/step_list_model.h"
 #include "window/twips.h"
@@ -54,6 +57,18 @@ QFont LayoutFont(QFont font) {
     return font;
 }
 
+// The print command's messages go to the window's message box.
+class MessageAlert : public report::Alert {
+  public:
+    explicit MessageAlert(MessageBox& box) : box_(box) {}
+    void Show(std::string_view title, std::string_view prompt) override {
+        box_.Show(title, prompt);
+    }
+
+  private:
+    MessageBox& box_;
+};
+
 }  // namespace
 
 Form1::Form1() : Form1(Services{}) {}
@@ -63,6 +78,7 @@ Form1::Form1(Services services, QWidget* parent)
     if (!services_.messages) services_.messages = std::make_shared<QtMessageBox>(this);
     if (!services_.locale) services_.locale = std::make_shared<QtLocaleSource>();
     if (!services_.exit) services_.exit = std::make_shared<QtProgramExit>();
+    if (!services_.printer) services_.printer = report::DefaultWindowPrinter();
     format_ = services_.locale->Format();
 
     setObjectName("Form1");
@@ -71,6 +87,7 @@ Form1::Form1(Services services, QWidget* parent)
     BuildMenus();
     BuildControls();
     controls_ = std::make_unique<WidgetControls>(*client_, findChild<QRadioButton*>("Option3"));
+    printable_ = std::make_unique<PrintableWindow>(*client_, services_.printer);
     ConnectCommands();
 
     // Client area 5400 x 3705 twips at 4950, 3765 on the screen, kept on the screen.
@@ -281,6 +298,11 @@ void Form1::ConnectCommands() {
     connect(item("mnuCalculateItem"), &QAction::triggered, this,
             calculate(CalculationVersion::Menu));
     connect(item("mnuClearItem"), &QAction::triggered, this, [this] { ClearFields(*controls_); });
+    connect(item("mnuPintItem"), &QAction::triggered, this, [this] {
+        const KeptFocus kept(*this);
+        MessageAlert alert(*services_.messages);
+        report::PrintCommand(*printable_, alert);
+    });
     connect(item("mnuExitItem"), &QAction::triggered, this, [this] { services_.exit->ExitNow(); });
     // An option runs its command when it becomes the selected one.
     connect(option("Option3"), &QRadioButton::toggled, this, [this](bool on) {

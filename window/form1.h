@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/numeric_text.h"
+#include "report/window_printer.h"
 #include "window/controls.h"
 #include "window/message_box.h"
 #include "window/platform.h"
@@ -18,6 +19,7 @@ class QRadioButton;
 
 namespace window {
 
+class PrintableWindow;
 class WidgetControls;
 
 // The calculator window. Its controls are the calculator's whole state; each click runs one
@@ -28,9 +30,10 @@ class Form1 : public QMainWindow {
   public:
     // Leave a service empty to get the real one.
     struct Services {
-        std::shared_ptr<MessageBox> messages;
-        std::shared_ptr<const LocaleSource> locale;
-        std::shared_ptr<ProgramExit> exit;
+        std::shared_ptr<MessageBox> messages = nullptr;
+        std::shared_ptr<const LocaleSource> locale = nullptr;
+        std::shared_ptr<ProgramExit> exit = nullptr;
+        std::shared_ptr<report::WindowPrinter> printer = nullptr;
     };
 
     Form1();
@@ -52,6 +55,7 @@ class Form1 : public QMainWindow {
     Services services_;
     calc::NumberFormat format_;
     std::unique_ptr<WidgetControls> controls_;
+    std::unique_ptr<PrintableWindow> printable_;
     QWidget* client_ = nullptr;
 };
 

@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "fake_controls.h"
+#include "report/window_printer.h"
 #include "window/form1.h"
 #include "window/qt_platform.h"
 
@@ -24,6 +26,24 @@ class RecordingExit : public ProgramExit {
     int calls = 0;
 };
 
+// Records each print; fails the next `failures` calls; onPrint sees the window inside the call.
+class RecordingPrinter : public report::WindowPrinter {
+  public:
+    void PrintWindowImage(QWidget& window) override {
+        ++calls;
+        if (onPrint) onPrint(window);
+        if (failures > 0) {
+            --failures;
+            throw report::PrintError("no paper");
+        }
+        ++pages;
+    }
+    std::function<void(QWidget&)> onPrint;
+    int failures = 0;
+    int calls = 0;
+    int pages = 0;
+};
+
 // A shown Form1 with recorded messages and exit, under a given locale.
 class Form1Fixture : public ::testing::Test {
   protected:
@@ -33,8 +53,12 @@ class Form1Fixture : public ::testing::Test {
         form.reset();
         messages = std::make_shared<RecordingMessageBox>();
         exit = std::make_shared<RecordingExit>();
+        printer = std::make_shared<RecordingPrinter>();
         form = std::make_unique<Form1>(
-            Form1::Services{messages, std::make_shared<QtLocaleSource>(locale), exit});
+            Form1::Services{.messages = messages,
+                            .locale = std::make_shared<QtLocaleSource>(locale),
+                            .exit = exit,
+                            .printer = printer});
         form->show();
     }
 
@@ -79,6 +103,7 @@ class Form1Fixture : public ::testing::Test {
 
     std::shared_ptr<RecordingMessageBox> messages;
     std::shared_ptr<RecordingExit> exit;
+    std::shared_ptr<RecordingPrinter> printer;
     std::unique_ptr<Form1> form;
 };
 

@@ -272,9 +272,8 @@ TEST_F(Commands, ExitEndsTheProgramAndClosingOnlyCloses) {
     EXPECT_EQ(exit->calls, 1);
 }
 
-TEST_F(Commands, PrintAndAboutAreInertForNow) {
+TEST_F(Commands, AboutIsInertForNow) {
     const auto before = State();
-    Trigger("mnuPintItem");
     Trigger("frmAboutItem");
     EXPECT_EQ(State(), before);
     EXPECT_TRUE(messages->shown.empty());

@@ -57,7 +57,7 @@ TEST(RealMessageBox, ShowsTitlePromptOneButtonNoIconAndWaits) {
 }
 
 TEST(RealMessageBox, IsWhatTheDefaultWindowShows) {
-    Form1 form(Form1::Services{nullptr, std::make_shared<QtLocaleSource>(QLocale::c()), nullptr});
+    Form1 form(Form1::Services{.locale = std::make_shared<QtLocaleSource>(QLocale::c())});
     form.show();
     SeenBox seen;
     AnswerNextBox(&seen);

@@ -1,0 +1,19 @@
+#include "report/window_printer.h"
+
+#ifdef TABLE54B_HAVE_CUPS
+#include "report/cups_printer.h"
+#else
+#include "report/qt_printer.h"
+#endif
+
+namespace report {
+
+std::shared_ptr<WindowPrinter> DefaultWindowPrinter() {
+#ifdef TABLE54B_HAVE_CUPS
+    return std::make_shared<CupsPrinter>();
+#else
+    return std::make_shared<QtNativePrinter>();
+#endif
+}
+
+}  // namespace report

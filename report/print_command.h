@@ -1,0 +1,14 @@
+#pragma once
+
+#include "report/print_window.h"
+
+namespace report {
+
+inline constexpr char kPrintErrorTitle[] = "Priter Error";
+inline constexpr char kPrintErrorPrompt[] = "Check printer";
+
+// File > Print: the window into its print appearance, its image onto one page, the window
+// back to normal. Computes, validates and formats nothing.
+void PrintCommand(PrintWindow& window, Alert& alert);
+
+}  // namespace report

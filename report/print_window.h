@@ -1,0 +1,105 @@
+#pragma once
+
+// What the print command needs of the calculator window, as a seam of its own: the window
+// implements it over its widgets, tests over a plain record.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace report {
+
+// Desktop system colours by their index in the system colour table.
+enum class SystemColour {
+    TitleBarText = 9,  // the print background: white in the standard scheme
+    ButtonFace = 15,   // the background the window and its controls open with
+};
+
+enum class Border { None, FixedSingle };
+
+// The controls the print command changes or reads, by their names in the window. Form1 is
+// the window itself (its client area).
+enum class PrintControl {
+    Form1,
+    Command1,
+    Command2,
+    Command3,
+    Text1,
+    Combo1,
+    Combo2,
+    Label1,
+    Label2,
+    Label3,
+    Label4,
+    Label5,
+    Label6,
+    Label7,
+    Label8,
+    Label9,
+    Label10,
+    Label11,
+    Label12,
+    Label13,
+    Label14,
+    Label15,
+    Labul16,
+    Label17,
+    Label18,
+    Label19,
+    Label20,
+    Label21,
+    Label23,
+    Label24,
+    Label25,
+    Label26,
+    Option3,
+    Option4,
+};
+inline constexpr std::size_t kPrintControlCount =
+    static_cast<std::size_t>(PrintControl::Option4) + 1;
+
+constexpr std::string_view NameOf(PrintControl c) {
+    constexpr std::array<std::string_view, kPrintControlCount> names = {
+        "Form1",   "Command1", "Command2", "Command3", "Text1",   "Combo1",  "Combo2",
+        "Label1",  "Label2",   "Label3",   "Label4",   "Label5",  "Label6",  "Label7",
+        "Label8",  "Label9",   "Label10",  "Label11",  "Label12", "Label13", "Label14",
+        "Label15", "Labul16",  "Label17",  "Label18",  "Label19", "Label20", "Label21",
+        "Label23", "Label24",  "Label25",  "Label26",  "Option3", "Option4"};
+    return names[static_cast<std::size_t>(c)];
+}
+
+// The controls whose background follows the window's into the print appearance and back,
+// always visited in this order.
+inline constexpr std::array<PrintControl, 27> kRecolouredSet = {
+    PrintControl::Label1,  PrintControl::Label2,  PrintControl::Label3,  PrintControl::Label4,
+    PrintControl::Label5,  PrintControl::Label6,  PrintControl::Label7,  PrintControl::Label8,
+    PrintControl::Label9,  PrintControl::Label10, PrintControl::Label11, PrintControl::Label12,
+    PrintControl::Label13, PrintControl::Label14, PrintControl::Label15, PrintControl::Labul16,
+    PrintControl::Label17, PrintControl::Label18, PrintControl::Label19, PrintControl::Label20,
+    PrintControl::Label21, PrintControl::Label23, PrintControl::Label24, PrintControl::Label25,
+    PrintControl::Label26, PrintControl::Option3, PrintControl::Option4};
+
+// Each call is one step of the print command; any of them may fail by throwing.
+class PrintWindow {
+  public:
+    virtual ~PrintWindow() = default;
+
+    virtual void SetBackground(PrintControl c, SystemColour colour) = 0;
+    virtual void SetVisible(PrintControl c, bool visible) = 0;
+    virtual void SetBorder(PrintControl c, Border border) = 0;
+    virtual void SetCaption(PrintControl c, std::string_view caption) = 0;
+    // The text a combo box shows in its edit field, picked or typed.
+    virtual std::string ShownText(PrintControl c) const = 0;
+    // Prints the window's image as it now looks, one page on the default printer.
+    virtual void PrintImage() = 0;
+};
+
+// A modal message with a title, a prompt and one OK button; returns once it was closed.
+class Alert {
+  public:
+    virtual ~Alert() = default;
+    virtual void Show(std::string_view title, std::string_view prompt) = 0;
+};
+
+}  // namespace report

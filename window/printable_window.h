@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPalette>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "report/print_window.h"
+#include "report/window_printer.h"
+
+class QWidget;
+
+namespace window {
+
+// The print command's seam over the calculator window's widgets. Form1 is the client area:
+// the page shows it without the menu bar, which is left alone.
+//
+// System colours on Qt: 15 (button face) is the look each control opens with, its own or
+// inherited palette and fill as they were, so going back restores exactly that; 9
+// (title-bar text) is the platform palette's HighlightedText, the light text of a
+// highlighted title bar (white in the standard scheme), set on both the Window and the
+// Button role and filled in, since option buttons fill from Button and labels from Window.
+class PrintableWindow : public report::PrintWindow {
+  public:
+    // Finds each control among client's children by name; a missing one is a fault of the
+    // window's construction (std::logic_error). The controls the command leaves alone
+    // (Combo3, Label27) keep their normal look when the window's background changes.
+    PrintableWindow(QWidget& client, std::shared_ptr<report::WindowPrinter> printer);
+
+    void SetBackground(report::PrintControl c, report::SystemColour colour) override;
+    void SetVisible(report::PrintControl c, bool visible) override;
+    void SetBorder(report::PrintControl c, report::Border border) override;
+    void SetCaption(report::PrintControl c, std::string_view caption) override;
+    std::string ShownText(report::PrintControl c) const override;
+    void PrintImage() override;
+
+  private:
+    struct Normal {
+        QPointer<QWidget> widget;
+        QPalette palette;
+        bool ownPalette = false;
+        bool autoFill = false;
+    };
+    QWidget& At(report::PrintControl c) const;
+
+    QWidget& client_;
+    std::shared_ptr<report::WindowPrinter> printer_;
+    std::array<Normal, report::kPrintControlCount> normal_{};
+};
+
+}  // namespace window
