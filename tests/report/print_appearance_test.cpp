@@ -150,6 +150,8 @@ struct FocusCase {
     int selectionLength;  // negative: selected leftwards; 0: the cursor at selectionStart
 };
 
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintLeavesTheWindowAsItWas : public PrintAppearance,
                                     public ::testing::WithParamInterface<FocusCase> {};
 

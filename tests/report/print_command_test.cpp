@@ -73,6 +73,8 @@ struct FailureCase {
     int messages;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintFailures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(PrintFailures, FollowTheOneRetryRuleAndAlwaysRestore) {

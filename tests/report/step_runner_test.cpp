@@ -20,6 +20,8 @@ struct RunnerCase {
     std::vector<bool> finished;  // per step: it ran to its end
 };
 
+void PrintTo(const RunnerCase& c, std::ostream* os) { *os << c.name; }
+
 class StepRunnerRule : public ::testing::TestWithParam<RunnerCase> {};
 
 TEST_P(StepRunnerRule, RetriesTheFirstFailureOnceAndSkipsEveryLaterOne) {
