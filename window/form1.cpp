@@ -17,8 +17,8 @@
 #include <cmath>
 #include <limits>
 
+#include "icons/app_icon.h"
 #include "report/print_command.h"
-#include "window/app_icon.h"
 #include "window/commands.h"
 #include "window/kept_focus.h"
 #include "window/printable_window.h"
@@ -79,11 +79,12 @@ Form1::Form1(Services services, QWidget* parent)
     if (!services_.locale) services_.locale = std::make_shared<QtLocaleSource>();
     if (!services_.exit) services_.exit = std::make_shared<QtProgramExit>();
     if (!services_.printer) services_.printer = report::DefaultWindowPrinter();
+    if (!services_.about) services_.about = std::make_shared<about::FrmAboutBox>();
     format_ = services_.locale->Format();
 
     setObjectName("Form1");
     setWindowTitle("TABLE 54B   Generalized Products");
-    setWindowIcon(AppIcon());
+    setWindowIcon(icons::AppIcon());
     BuildMenus();
     BuildControls();
     controls_ = std::make_unique<WidgetControls>(*client_, findChild<QRadioButton*>("Option3"));
@@ -303,6 +304,7 @@ void Form1::ConnectCommands() {
         MessageAlert alert(*services_.messages);
         report::PrintCommand(*printable_, alert);
     });
+    connect(item("frmAboutItem"), &QAction::triggered, this, [this] { services_.about->Show(); });
     connect(item("mnuExitItem"), &QAction::triggered, this, [this] { services_.exit->ExitNow(); });
     // An option runs its command when it becomes the selected one.
     connect(option("Option3"), &QRadioButton::toggled, this, [this](bool on) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "about/about_box.h"
 #include "calc/numeric_text.h"
 #include "report/window_printer.h"
 #include "window/controls.h"
@@ -34,6 +35,7 @@ class Form1 : public QMainWindow {
         std::shared_ptr<const LocaleSource> locale = nullptr;
         std::shared_ptr<ProgramExit> exit = nullptr;
         std::shared_ptr<report::WindowPrinter> printer = nullptr;
+        std::shared_ptr<about::AboutBox> about = nullptr;
     };
 
     Form1();

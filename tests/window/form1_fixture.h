@@ -44,6 +44,12 @@ class RecordingPrinter : public report::WindowPrinter {
     int pages = 0;
 };
 
+class RecordingAbout : public about::AboutBox {
+  public:
+    void Show() override { ++shows; }
+    int shows = 0;
+};
+
 // A shown Form1 with recorded messages and exit, under a given locale.
 class Form1Fixture : public ::testing::Test {
   protected:
@@ -54,11 +60,13 @@ class Form1Fixture : public ::testing::Test {
         messages = std::make_shared<RecordingMessageBox>();
         exit = std::make_shared<RecordingExit>();
         printer = std::make_shared<RecordingPrinter>();
+        about = std::make_shared<RecordingAbout>();
         form = std::make_unique<Form1>(
             Form1::Services{.messages = messages,
                             .locale = std::make_shared<QtLocaleSource>(locale),
                             .exit = exit,
-                            .printer = printer});
+                            .printer = printer,
+                            .about = about});
         form->show();
     }
 
@@ -104,6 +112,7 @@ class Form1Fixture : public ::testing::Test {
     std::shared_ptr<RecordingMessageBox> messages;
     std::shared_ptr<RecordingExit> exit;
     std::shared_ptr<RecordingPrinter> printer;
+    std::shared_ptr<RecordingAbout> about;
     std::unique_ptr<Form1> form;
 };
 

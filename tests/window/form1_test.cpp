@@ -272,9 +272,10 @@ TEST_F(Commands, ExitEndsTheProgramAndClosingOnlyCloses) {
     EXPECT_EQ(exit->calls, 1);
 }
 
-TEST_F(Commands, AboutIsInertForNow) {
+TEST_F(Commands, HelpAboutShowsTheAboutBoxAndChangesNothingHere) {
     const auto before = State();
     Trigger("frmAboutItem");
+    EXPECT_EQ(about->shows, 1);
     EXPECT_EQ(State(), before);
     EXPECT_TRUE(messages->shown.empty());
 }
