@@ -16,24 +16,6 @@ void QtMessageBox::Show(std::string_view title, std::string_view prompt) {
     box.exec();
 }
 
-calc::NumberFormat FormatOf(const QLocale& locale) {
-    calc::NumberFormat format;
-    format.decimal = locale.decimalPoint().toStdString();
-    format.group = locale.groupSeparator().toStdString();
-    format.groupSize = 0;
-    if (!(locale.numberOptions() & QLocale::OmitGroupSeparator) &&
-        !locale.groupSeparator().isEmpty()) {
-        // Qt does not expose the group size: read it off a formatted number.
-        const QString sample = locale.toString(qlonglong{1234567890});
-        const qsizetype last = sample.lastIndexOf(locale.groupSeparator());
-        if (last >= 0) {
-            format.groupSize =
-                static_cast<int>(sample.size() - last - locale.groupSeparator().size());
-        }
-    }
-    return format;
-}
-
 calc::NumberFormat QtLocaleSource::Format() const { return FormatOf(locale_); }
 
 void QtProgramExit::ExitNow() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "window/locale_format.h"
 #include "window/message_box.h"
 #include "window/platform.h"
 
@@ -31,8 +32,6 @@ class QtLocaleSource : public LocaleSource {
   private:
     QLocale locale_;
 };
-
-calc::NumberFormat FormatOf(const QLocale& locale);
 
 class QtProgramExit : public ProgramExit {
   public:

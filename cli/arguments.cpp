@@ -1,0 +1,116 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+
+namespace cli {
+namespace {
+
+struct Verb {
+    const char* name;
+    std::set<std::string> values;    // options that take a value
+    std::set<std::string> flags;     // options that take none
+    std::set<std::string> required;  // options that must be there
+    std::size_t files;               // at most this many file arguments
+};
+
+const Verb kVerbs[] = {
+    {"calc",
+     {"quantity", "temperature", "density", "correction", "locale"},
+     {"mass", "air", "menu"},
+     {"quantity", "temperature", "density"},
+     0},
+    {"batch", {"locale"}, {}, {}, 1},
+    {"table", {"density", "temperature", "decimals", "locale"}, {}, {"density", "temperature"}, 0},
+};
+
+}  // namespace
+
+const char kUsage[] =
+    "usage: table54b-cli calc --quantity Q --temperature T --density D [--mass] [--air]\n"
+    "                         [--correction C] [--menu] [--locale NAME]\n"
+    "       table54b-cli batch [FILE] [--locale NAME]\n"
+    "       table54b-cli table --density FROM:TO:STEP --temperature FROM:TO:STEP\n"
+    "                          [--decimals N] [--locale NAME]\n"
+    "       table54b-cli --help | --version\n";
+
+const char kHelp[] =
+    "table54b-cli: the TABLE 54B calculator's own calculation from the command line\n"
+    "(volume correction factors of Table 54B, 1980 Petroleum Measurement Tables,\n"
+    "generalized products, to 15 C).\n"
+    "\n"
+    "  calc    one calculation, as CALCULATE makes it in a newly opened window: the\n"
+    "          quantity in m3 at the observed temperature (in tonnes with --mass), the\n"
+    "          temperature in C, the density at 15 C in kg/l (in vacuum; --air takes the\n"
+    "          density in air, less the correction, 0.001 unless --correction says).\n"
+    "          --menu runs File > Calculate instead. Prints vcf, volume15, result (the\n"
+    "          mass, or with --mass the volume at the observed temperature) and\n"
+    "          density_air, one per line as name<TAB>text. An input the window refuses\n"
+    "          prints its message on standard error; the status is then 2.\n"
+    "  batch   the same for every row of a CSV file (standard input without FILE or\n"
+    "          with -): header quantity,temperature,density, optionally mode\n"
+    "          (volume/mass), basis (vacuum/air) and correction. Writes the rows with\n"
+    "          vcf,volume15,result,density_air,message added. A malformed file stops\n"
+    "          at the line named on standard error (status 65).\n"
+    "  table   the factor table as CSV: densities (kg/l, 0.6500 to 1.0750, 4 decimals)\n"
+    "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
+    "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n"
+    "\n"
+    "Numbers are read and written with \".\" and no grouping; --locale NAME (de_DE,\n"
+    "en_US, ...) uses that locale's separators as the window does. Ranges are written\n"
+    "with \".\" always.\n";
+
+Arguments ParseArguments(const std::vector<std::string>& args) {
+    Arguments parsed;
+    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+        std::find(args.begin(), args.end(), "-h") != args.end()) {
+        parsed.verb = "help";
+        return parsed;
+    }
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        parsed.verb = "version";
+        return parsed;
+    }
+    if (args.empty()) throw UsageError("no command given");
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs) {
+        if (args[0] == v.name) verb = &v;
+    }
+    if (verb == nullptr) throw UsageError("unknown command \"" + args[0] + "\"");
+    parsed.verb = verb->name;
+
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0 || arg == "--") {
+            if (parsed.files.size() >= verb->files) {
+                throw UsageError("unexpected argument \"" + arg + "\"");
+            }
+            parsed.files.push_back(arg);
+            continue;
+        }
+        std::string name = arg.substr(2);
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.erase(eq);
+        }
+        if (parsed.Has(name)) throw UsageError("--" + name + " is given twice");
+        if (verb->flags.contains(name)) {
+            if (value) throw UsageError("--" + name + " takes no value");
+            parsed.flags.insert(name);
+        } else if (verb->values.contains(name)) {
+            if (!value) {
+                if (i + 1 >= args.size()) throw UsageError("--" + name + " needs a value");
+                value = args[++i];
+            }
+            parsed.values[name] = *value;
+        } else {
+            throw UsageError("unknown option --" + name + " for " + parsed.verb);
+        }
+    }
+    for (const std::string& name : verb->required) {
+        if (!parsed.Has(name)) throw UsageError(parsed.verb + " needs --" + name);
+    }
+    return parsed;
+}
+
+}  // namespace cli

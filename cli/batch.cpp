@@ -1,0 +1,115 @@
+#include "cli/batch.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/calc_run.h"
+#include "cli/csv.h"
+
+namespace cli {
+namespace {
+
+enum Column { kQuantity, kTemperature, kDensity, kMode, kBasis, kCorrection, kColumns };
+constexpr std::array<std::string_view, kColumns> kColumnNames = {
+    "quantity", "temperature", "density", "mode", "basis", "correction"};
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+// Where each known column stands in the file's header.
+struct Header {
+    std::array<std::optional<std::size_t>, kColumns> at{};
+    std::size_t size = 0;
+
+    std::string_view Field(const std::vector<std::string>& row, Column c) const {
+        return at[c] ? std::string_view(row[*at[c]]) : std::string_view();
+    }
+};
+
+Header ReadHeader(const std::vector<std::string>& names, long line) {
+    Header header;
+    header.size = names.size();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::size_t c = 0;
+        while (c < kColumns && kColumnNames[c] != names[i]) ++c;
+        if (c == kColumns) throw CsvError(line, "unknown column \"" + names[i] + "\"");
+        if (header.at[c]) throw CsvError(line, "the column \"" + names[i] + "\" comes twice");
+        header.at[c] = i;
+    }
+    for (Column c : {kQuantity, kTemperature, kDensity}) {
+        if (!header.at[c]) {
+            throw CsvError(line,
+                           "the header has no column \"" + std::string(kColumnNames[c]) + "\"");
+        }
+    }
+    return header;
+}
+
+// The row's request, or the reason it is refused before any calculation.
+std::optional<std::string> RequestOf(const Header& h, const std::vector<std::string>& row,
+                                     CalcRequest& request) {
+    request.quantity = h.Field(row, kQuantity);
+    request.temperature = h.Field(row, kTemperature);
+    request.density = h.Field(row, kDensity);
+    const std::string mode = Lower(h.Field(row, kMode));
+    if (mode != "" && mode != "volume" && mode != "mass") return "mode must be volume or mass";
+    request.mass = mode == "mass";
+    const std::string basis = Lower(h.Field(row, kBasis));
+    if (basis != "" && basis != "vacuum" && basis != "air") return "basis must be vacuum or air";
+    request.air = basis == "air";
+    const std::string_view correction = h.Field(row, kCorrection);
+    request.correction.reset();
+    if (!correction.empty()) request.correction = std::string(correction);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format) {
+    CsvReader reader(in);
+    std::vector<std::string> row;
+    if (!reader.Next(row)) throw CsvError(1, "the file has no header line");
+    const Header header = ReadHeader(row, reader.RecordLine());
+
+    std::string text;
+    std::vector<std::string_view> fields(row.begin(), row.end());
+    for (const char* name : kResultNames) fields.push_back(name);
+    fields.push_back("message");
+    AppendCsvRecord(text, fields);
+    out << text;
+
+    CalcRequest request;
+    while (reader.Next(row)) {
+        if (row.size() != header.size) {
+            throw CsvError(reader.RecordLine(), std::to_string(row.size()) +
+                                                    " fields where the header has " +
+                                                    std::to_string(header.size));
+        }
+        CalcResult result;
+        if (auto refused = RequestOf(header, row, request)) {
+            result.message = RecordedMessages::Message{"", *refused};
+        } else {
+            result = RunCalc(request, format);
+        }
+        fields.assign(row.begin(), row.end());
+        if (result.message) {
+            fields.insert(fields.end(), 4, std::string_view());
+            fields.push_back(result.message->prompt);
+        } else {
+            fields.insert(fields.end(),
+                          {result.vcf, result.volume15, result.result, result.densityAir, ""});
+        }
+        text.clear();
+        AppendCsvRecord(text, fields);
+        out << text;
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "calc/numeric_text.h"
+
+namespace cli {
+
+// Reads calculations as CSV (header quantity,temperature,density and, if wanted, mode
+// (volume/mass), basis (vacuum/air) and correction, in any order) and writes each row as it
+// is read: its own fields, then vcf, volume15, result, density_air and message (the prompt
+// of the message the window would show; the results are then empty). Each row is one run
+// in a freshly opened window. Throws CsvError for a malformed file, after writing every
+// row before it.
+void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format);
+
+}  // namespace cli

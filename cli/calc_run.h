@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/numeric_text.h"
+#include "cli/text_controls.h"
+
+namespace cli {
+
+// One calculation as the operator makes it in a freshly opened window.
+struct CalcRequest {
+    std::string quantity;
+    std::string temperature;
+    std::string density;
+    bool mass = false;                      // "mt to m3" first
+    bool air = false;                       // the Air option selected, not Vacuum
+    std::optional<std::string> correction;  // Combo3's text; the window's own if none
+    bool menu = false;                      // File > Calculate instead of CALCULATE
+};
+
+// What the window's result labels hold afterwards, in the program's output order, and the
+// message the window would have shown.
+struct CalcResult {
+    std::string vcf;         // Label10
+    std::string volume15;    // Label13
+    std::string result;      // Label14: the mass, or in Mass mode the observed volume
+    std::string densityAir;  // Label26
+    std::optional<RecordedMessages::Message> message;
+};
+
+inline constexpr std::array<const char*, 4> kResultNames = {"vcf", "volume15", "result",
+                                                            "density_air"};
+
+// Sets the inputs and runs the window's own calculation sequence on them.
+CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format);
+
+}  // namespace cli

@@ -1,0 +1,118 @@
+#include "cli/factor_table.h"
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/csv.h"
+#include "cli/text_controls.h"
+#include "window/commands.h"
+#include "window/value_lists.h"
+
+namespace cli {
+namespace {
+
+using window::Control;
+
+// A decimal text as a whole number of units of 10^-decimals, exactly; nullopt if it is no
+// such number.
+std::optional<long> Units(std::string_view text, int decimals) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find('.');
+    std::string digits(text.substr(0, point));
+    std::string fraction =
+        point == std::string_view::npos ? "" : std::string(text.substr(point + 1));
+    if (digits.empty() && fraction.empty()) return std::nullopt;
+    while (fraction.size() > static_cast<std::size_t>(decimals) && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    if (fraction.size() > static_cast<std::size_t>(decimals)) return std::nullopt;
+    fraction.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    digits += fraction;
+    if (digits.size() > 12) return std::nullopt;
+    long value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::string GridText(long units, int decimals) {
+    return window::EntryText(window::StepList{units, 1, decimals}, 0, calc::NumberFormat{});
+}
+
+}  // namespace
+
+GridRange ParseGridRange(std::string_view text, int decimals, long min, long max,
+                         std::string_view what) {
+    const std::string name(what);
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    if (second == std::string_view::npos) {
+        throw std::invalid_argument("--" + name + " takes FROM:TO:STEP");
+    }
+    const auto from = Units(text.substr(0, first), decimals);
+    const auto to = Units(text.substr(first + 1, second - first - 1), decimals);
+    const auto step = Units(text.substr(second + 1), decimals);
+    const std::string grid = "a number with at most " + std::to_string(decimals) + " decimals";
+    if (!from || !to || !step)
+        throw std::invalid_argument("--" + name + ": each part must be " + grid);
+    if (*from < min || *to > max) {
+        throw std::invalid_argument("--" + name + " must lie within " + GridText(min, decimals) +
+                                    " to " + GridText(max, decimals));
+    }
+    if (*from > *to) throw std::invalid_argument("--" + name + ": FROM must not exceed TO");
+    if (*step <= 0) throw std::invalid_argument("--" + name + ": STEP must be above 0");
+    return {*from, *to, *step};
+}
+
+void RunTable(const GridRange& density, const GridRange& temperature, int decimals,
+              const calc::NumberFormat& format, std::ostream& out) {
+    if (decimals < 4 || decimals > 15) throw std::invalid_argument("--decimals takes 4 to 15");
+    std::vector<std::string> temperatures;
+    for (long t = temperature.from; t <= temperature.to; t += temperature.step) {
+        temperatures.push_back(
+            window::EntryText(window::StepList{t, 1, kTemperatureDecimals}, 0, format));
+    }
+    std::string text;
+    std::vector<std::string_view> fields = {"density"};
+    fields.insert(fields.end(), temperatures.begin(), temperatures.end());
+    AppendCsvRecord(text, fields);
+    out << text;
+
+    std::vector<std::string> cells(temperatures.size());
+    for (long d = density.from; d <= density.to; d += density.step) {
+        const std::string densityText =
+            window::EntryText(window::StepList{d, 1, kDensityDecimals}, 0, format);
+        for (std::size_t i = 0; i < temperatures.size(); ++i) {
+            TextControls controls(format);
+            RecordedMessages messages;
+            controls.SetText(Control::Text1, "1");
+            controls.SetText(Control::Combo2, temperatures[i]);
+            controls.SetText(Control::Combo1, densityText);
+            window::RunCalculation(controls, messages, format, window::CalculationVersion::Button);
+            if (!messages.shown.empty()) {
+                throw std::logic_error("the window refused " + densityText + " at " +
+                                       temperatures[i] + ": " + messages.shown.front().prompt);
+            }
+            // The factor as the calculation wrote it, before the display rounds it.
+            cells[i] = decimals == 4
+                           ? controls.Text(Control::Label10)
+                           : calc::FormatFixed(
+                                 calc::ParseNumber(*controls.FirstWrite(Control::Label10), format),
+                                 decimals, format);
+        }
+        fields.assign({densityText});
+        fields.insert(fields.end(), cells.begin(), cells.end());
+        text.clear();
+        AppendCsvRecord(text, fields);
+        out << text;
+    }
+}
+
+}  // namespace cli

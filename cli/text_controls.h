@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/numeric_text.h"
+#include "window/controls.h"
+#include "window/message_box.h"
+
+namespace cli {
+
+// The calculator window's controls as a plain table of texts, starting as the window
+// opens: Volume mode, Vacuum basis, the correction list at its first text, all else empty.
+class TextControls : public window::Controls {
+  public:
+    explicit TextControls(const calc::NumberFormat& format);
+
+    std::string Text(window::Control c) const override { return texts_[Index(c)]; }
+    void SetText(window::Control c, std::string_view text) override;
+    bool IsVacuumSelected() const override { return vacuum; }
+
+    // The first text a run wrote into a control, if it wrote any (the factor before it is
+    // formatted for display, for instance).
+    const std::optional<std::string>& FirstWrite(window::Control c) const {
+        return firstWrites_[Index(c)];
+    }
+
+    bool vacuum = true;
+
+  private:
+    static std::size_t Index(window::Control c) { return static_cast<std::size_t>(c); }
+    std::array<std::string, window::kControlCount> texts_{};
+    std::array<std::optional<std::string>, window::kControlCount> firstWrites_{};
+};
+
+// Keeps the message the window would show instead of showing it.
+class RecordedMessages : public window::MessageBox {
+  public:
+    void Show(std::string_view title, std::string_view prompt) override {
+        shown.push_back({std::string(title), std::string(prompt)});
+    }
+    struct Message {
+        std::string title;
+        std::string prompt;
+    };
+    std::vector<Message> shown;
+};
+
+}  // namespace cli

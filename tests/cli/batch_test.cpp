@@ -1,0 +1,137 @@
+// The batch verb: CSV in, CSV out, byte for byte; malformed files stop at their line.
+#include "cli/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "cli/csv.h"
+#include "cli/locale_option.h"
+
+namespace cli {
+namespace {
+
+std::string Batch(const std::string& input, const calc::NumberFormat& format = kPlainFormat) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    RunBatch(in, out, format);
+    return out.str();
+}
+
+TEST(Batch, GoodRefusedAndEdgeRowsGiveTheExpectedCsv) {
+    const std::string input =
+        "\xEF\xBB\xBFquantity,temperature,density,mode,basis,correction\n"
+        "120,25.0,0.8500,,,\n"
+        "100,25.0,0.8500,mass,vacuum,\n"
+        "120,25.0,0.8500,volume,AIR,0.00110\r\n"
+        ",25.0,0.8500,,,\n"
+        "120,25.0,0.6000,,,\n"
+        "120,\"25,0\",0.8500,,,\n"
+        "\n"
+        "120,-18.0,0.7707,,,\n"
+        "120,95.0,0.7708,,,\n"
+        "1,15.0,0.7875,mass,,\n"
+        "\"1\"\"2\",25.0,0.8500,,,\n"
+        "120,25.0,0.8500,tonnes,,\n"
+        "\"multi\nline\",25.0,0.8500,,,";
+    const std::string expected =
+        "quantity,temperature,density,mode,basis,correction,vcf,volume15,result,density_air,"
+        "message\r\n"
+        "120,25.0,0.8500,,,,0.9917,119.004,101.153,0.849,\r\n"
+        "100,25.0,0.8500,mass,vacuum,,0.9917,117.647,118.632,0.849,\r\n"
+        "120,25.0,0.8500,volume,AIR,0.00110,0.9917,119.004,101.022,0.8489,\r\n"
+        ",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n"
+        "120,25.0,0.6000,,,,,,,,Ente density from 0.650 to 1.075\r\n"
+        "120,\"25,0\",0.8500,,,,,,,,Enter temperature from -18 to +95. Celsium degrees.\r\n"
+        "120,-18.0,0.7707,,,,1.0376,124.512,95.961,0.7697,\r\n"
+        "120,95.0,0.7708,,,,0.9061,108.732,83.811,0.7698,\r\n"
+        "1,15.0,0.7875,mass,,,1.0000,1.270,1.270,0.7865,\r\n"
+        "\"1\"\"2\",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n"
+        "120,25.0,0.8500,tonnes,,,,,,,mode must be volume or mass\r\n"
+        "\"multi\nline\",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n";
+    EXPECT_EQ(Batch(input), expected);
+}
+
+TEST(Batch, OnlyTheRequiredColumnsInAnyOrder) {
+    EXPECT_EQ(Batch("density,quantity,temperature\n0.8500,120,25.0\n"),
+              "density,quantity,temperature,vcf,volume15,result,density_air,message\r\n"
+              "0.8500,120,25.0,0.9917,119.004,101.153,0.849,\r\n");
+}
+
+TEST(Batch, ALocaleReadsAndWritesItsSeparators) {
+    EXPECT_EQ(
+        Batch("quantity,temperature,density\n120,\"25,0\",\"0,8500\"\n", *FormatOfLocale("de_DE")),
+        "quantity,temperature,density,vcf,volume15,result,density_air,message\r\n"
+        "120,\"25,0\",\"0,8500\",\"0,9917\",\"119,004\",\"101,153\",\"0,849\",\r\n");
+}
+
+struct MalformedCase {
+    const char* name;
+    std::string input;
+    long line;
+    std::string rowsBefore;  // what was written before the fault
+};
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
+class MalformedBatch : public ::testing::TestWithParam<MalformedCase> {};
+
+const std::string kHeaderOut =
+    "quantity,temperature,density,vcf,volume15,result,density_air,message\r\n";
+const std::string kTypicalOut = "120,25.0,0.8500,0.9917,119.004,101.153,0.849,\r\n";
+
+TEST_P(MalformedBatch, StopsAtTheLineAndKeepsTheRowsBefore) {
+    const MalformedCase& c = GetParam();
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    try {
+        RunBatch(in, out, kPlainFormat);
+        FAIL() << "no error";
+    } catch (const CsvError& e) {
+        EXPECT_EQ(e.line(), c.line) << e.what();
+    }
+    EXPECT_EQ(out.str(), c.rowsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedBatch,
+    ::testing::Values(
+        MalformedCase{"Empty", "", 1, ""},
+        MalformedCase{"UnknownHeader", "quantity,temperature,density,colour\n", 1, ""},
+        MalformedCase{"MissingColumn", "quantity,density\n", 1, ""},
+        MalformedCase{"DuplicateColumn", "quantity,temperature,density,quantity\n", 1, ""},
+        MalformedCase{"TooManyFields",
+                      "quantity,temperature,density\n120,25.0,0.8500\n120,25.0,0.8500,9\n", 3,
+                      kHeaderOut + kTypicalOut},
+        MalformedCase{"TooFewFields", "quantity,temperature,density\n\n\n120,25.0\n", 4,
+                      kHeaderOut},
+        MalformedCase{"UnterminatedQuote",
+                      "quantity,temperature,density\n120,25.0,0.8500\n120,\"25.0,0.8500\n1,2,3\n",
+                      3, kHeaderOut + kTypicalOut},
+        MalformedCase{"TextAfterClosingQuote", "quantity,temperature,density\n\"1\"2,25.0,0.85\n",
+                      2, kHeaderOut},
+        MalformedCase{"StrayQuote", "quantity,temperature,density\n1\"2,25.0,0.85\n", 2,
+                      kHeaderOut},
+        MalformedCase{"InvalidUtf8",
+                      "quantity,temperature,density\n120,25.0,0.8500\n12\xC3(,25.0,0.8500\n", 3,
+                      kHeaderOut + kTypicalOut},
+        MalformedCase{"OverlongUtf8", "quantity,temperature,density\n\xC0\xAF,1,1\n", 2,
+                      kHeaderOut},
+        MalformedCase{"LineCountsBreaksInsideQuotes",
+                      "quantity,temperature,density\n\"1\n2\",25.0,0.8500\n9,9\n", 4,
+                      kHeaderOut + "\"1\n2\",25.0,0.8500,,,,,Enter quantity of product.\r\n"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Csv, Utf8Rules) {
+    EXPECT_TRUE(IsUtf8("plain"));
+    EXPECT_TRUE(
+        IsUtf8("\xC2\xB0"
+               "C \xE2\x82\xAC \xF0\x9F\x9B\xA2"));
+    EXPECT_FALSE(IsUtf8("\xED\xA0\x80"));      // a surrogate
+    EXPECT_FALSE(IsUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
+    EXPECT_FALSE(IsUtf8("\xE2\x82"));          // cut short
+    EXPECT_FALSE(IsUtf8("\x80"));              // a lone continuation byte
+}
+
+}  // namespace
+}  // namespace cli

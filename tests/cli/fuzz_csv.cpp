@@ -1,0 +1,39 @@
+// libFuzzer target: the batch reader on any bytes. A crash, a sanitizer report, or an error
+// that is not a CsvError fails it; so does a record written back that reads differently.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/csv.h"
+#include "cli/locale_option.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    {
+        std::istringstream in(input);
+        std::ostringstream out;
+        try {
+            cli::RunBatch(in, out, cli::kPlainFormat);
+        } catch (const cli::CsvError&) {
+        }
+    }
+    std::istringstream in(input);
+    cli::CsvReader reader(in);
+    std::vector<std::string> fields;
+    try {
+        while (reader.Next(fields)) {
+            std::string written;
+            cli::AppendCsvRecord(written, {fields.begin(), fields.end()});
+            std::istringstream again(written);
+            cli::CsvReader reread(again);
+            std::vector<std::string> back;
+            const bool empty = fields.size() == 1 && fields[0].empty();  // an empty line
+            if (!empty && (!reread.Next(back) || back != fields)) __builtin_trap();
+        }
+    } catch (const cli::CsvError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,116 @@
+// The table verb: the window's list texts, the window's factors, the range seams.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/vcf54b.h"
+#include "cli/factor_table.h"
+#include "cli/locale_option.h"
+
+namespace cli {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    EXPECT_EQ(start, text.size()) << "the text does not end with a line break";
+    return lines;
+}
+
+std::string Table(const char* density, const char* temperature, int decimals = 4,
+                  const calc::NumberFormat& format = kPlainFormat) {
+    std::ostringstream out;
+    RunTable(ParseGridRange(density, kDensityDecimals, kDensityMin, kDensityMax, "density"),
+             ParseGridRange(temperature, kTemperatureDecimals, kTemperatureMin, kTemperatureMax,
+                            "temperature"),
+             decimals, format, out);
+    return out.str();
+}
+
+TEST(FactorTable, FirstRowAndColumnAreTheListTexts) {
+    const auto lines = Lines(Table("0.85:0.851:0.0005", "25:26:0.5"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "density,25.0,25.5,26.0");
+    EXPECT_EQ(lines[1].substr(0, 14), "0.8500,0.9917,");
+    EXPECT_EQ(lines[2].substr(0, 7), "0.8505,");
+    EXPECT_EQ(lines[3].substr(0, 7), "0.8510,");
+}
+
+TEST(FactorTable, RangeEndsAndSeamsAsTheWindowComputesThem) {
+    // 0.7707 is the gasolines' last density, 0.7708 the transition zone's first; between
+    // 0.7874 and 0.7875, and 0.8384 and 0.8385, the other seams.
+    const auto lines = Lines(Table("0.7707:0.7708:0.0001", "-18:95:113"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "density,-18.0,95.0");
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        const double d = row == 1 ? 770.7 : 770.8;
+        const std::string expected = (row == 1 ? "0.7707," : "0.7708,") +
+                                     calc::FormatFixed(calc::VCF54bInterpolerad(d, "-18.0"), 4) +
+                                     "," +
+                                     calc::FormatFixed(calc::VCF54bInterpolerad(d, "95.0"), 4);
+        EXPECT_EQ(lines[row], expected);
+    }
+    EXPECT_NE(lines[1].substr(7), lines[2].substr(7)) << "the two ranges give other factors";
+}
+
+TEST(FactorTable, ADensityInAGapHasTheFactorOne) {
+    // 0.7874 and 0.7875 stand either side of the gap between 787.4 and 787.5; neither is in
+    // it, but 0.65 (below the gasolines) and 1.075 (above the fuel oils) have no range.
+    const auto lines = Lines(Table("0.65:0.65:0.01", "-18:95:56.5"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "0.6500,1.0000,1.0000,1.0000");
+    EXPECT_EQ(Lines(Table("1.075:1.075:1", "30:30:1"))[1], "1.0750,1.0000");
+}
+
+TEST(FactorTable, MoreDecimalsShowTheUnroundedFactor) {
+    const auto lines = Lines(Table("0.85:0.85:1", "25:25:1", 10));
+    EXPECT_EQ(lines[1], "0.8500," + calc::FormatFixed(calc::VCF54bInterpolerad(850, "25.0"), 10));
+    EXPECT_EQ(lines[1].size(), std::string("0.8500,0.9916911234").size());
+}
+
+TEST(FactorTable, ALocaleWritesItsSeparatorInQuotedCells) {
+    const auto lines = Lines(Table("0.85:0.85:1", "25:25:1", 4, *FormatOfLocale("de_DE")));
+    EXPECT_EQ(lines[0], "density,\"25,0\"");
+    EXPECT_EQ(lines[1], "\"0,8500\",\"0,9917\"");
+}
+
+struct BadRange {
+    const char* name;
+    const char* text;
+    bool density;
+};
+void PrintTo(const BadRange& c, std::ostream* os) { *os << c.name; }
+
+class BadRanges : public ::testing::TestWithParam<BadRange> {};
+
+TEST_P(BadRanges, AreRefusedWithAClearError) {
+    const BadRange& c = GetParam();
+    EXPECT_THROW(c.density
+                     ? ParseGridRange(c.text, kDensityDecimals, kDensityMin, kDensityMax, "density")
+                     : ParseGridRange(c.text, kTemperatureDecimals, kTemperatureMin,
+                                      kTemperatureMax, "temperature"),
+                 std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadRanges,
+    ::testing::Values(BadRange{"DensityBelowTheWindowsRange", "0.6499:0.7:0.01", true},
+                      BadRange{"DensityAboveTheWindowsRange", "0.8:1.0751:0.01", true},
+                      BadRange{"DensityOffTheGrid", "0.85005:0.9:0.01", true},
+                      BadRange{"DensityInKgPerCubicMetre", "850:900:1", true},
+                      BadRange{"TemperatureBelow", "-18.1:0:1", false},
+                      BadRange{"TemperatureAbove", "0:95.1:1", false},
+                      BadRange{"TemperatureOffTheGrid", "0:10:0.25", false},
+                      BadRange{"ZeroStep", "0:10:0", false},
+                      BadRange{"NegativeStep", "0:10:-1", false},
+                      BadRange{"FromAboveTo", "10:0:1", false}, BadRange{"TwoParts", "0:10", false},
+                      BadRange{"NotANumber", "a:b:c", false}, BadRange{"Empty", "", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace cli

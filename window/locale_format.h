@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLocale>
+
+#include "calc/numeric_text.h"
+
+namespace window {
+
+// A locale's number conventions: decimal separator, grouping separator and group size (no
+// grouping where the locale omits it).
+calc::NumberFormat FormatOf(const QLocale& locale);
+
+}  // namespace window
