@@ -1,12 +1,15 @@
 #include "about/frm_about.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVersionNumber>
+#include <algorithm>
+#include <cmath>
 
 #include "about/qt_notice.h"
 #include "icons/app_icon.h"
@@ -21,6 +24,20 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
 }
 
 constexpr QSize kPicture(81, 105);
+
+// The toolkit's dialog font, at the largest size up to its own at which the description
+// fits its line, as the box was drawn.
+QFont DialogFont(QFont font) {
+    const int room = Px(3885) - 2;
+    const QString description = "All calculations in program based on Table 54B-";
+    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+    // Widths do not grow quite in step with the size (hinting): step down until it fits.
+    while (size > 6.0 && QFontMetrics(font).horizontalAdvance(description) > room) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    return font;
+}
 
 // A rule of the etched line: a filled strip of one colour.
 void AddRule(QWidget* parent, const char* name, QRect place, const QColor& color) {
@@ -45,6 +62,7 @@ FrmAbout::FrmAbout(SysInfoServices services) : QDialog(nullptr), services_(std::
     setModal(false);
     setWindowTitle("About TABLE 54B");
     setWindowIcon(icons::AppIcon());
+    setFont(DialogFont(font()));
     if (!services_.registry) services_.registry = SystemRegistry();
     if (!services_.probe) services_.probe = SystemFileProbe();
     if (!services_.launcher) services_.launcher = SystemLauncher();
@@ -120,6 +138,9 @@ void FrmAbout::BuildControls() {
     AddLabel("Label4", "Copyright (C) 2026 The TABLE 54B authors. MIT licence.",
              TwipsRect(120, 3720, 4095, 195), Qt::AlignHCenter, true, false);
 
+    picIcon->setAccessibleName("TABLE 54B icon");
+    cmdOK->setAccessibleName("OK");
+    cmdSysInfo->setAccessibleName("System Info...");
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
     cmdOK->setFocus();

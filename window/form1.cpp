@@ -88,6 +88,7 @@ Form1::Form1(Services services, QWidget* parent)
     BuildMenus();
     BuildControls();
     controls_ = std::make_unique<WidgetControls>(*client_, findChild<QRadioButton*>("Option3"));
+    NameForScreenReaders();
     printable_ = std::make_unique<PrintableWindow>(*client_, services_.printer);
     ConnectCommands();
 
@@ -254,6 +255,24 @@ void Form1::BuildControls() {
     setTabOrder(option3, option4);
     setTabOrder(option4, combo3);
     command1->setFocus();
+}
+
+void Form1::NameForScreenReaders() {
+    // An input is named by the caption beside it (its buddy), a result by its caption; the
+    // degree marks are drawn as "o" and "C" but said as "°C".
+    auto label = [this](const char* name) { return client_->findChild<QLabel*>(name); };
+    auto widget = [this](const char* name) { return client_->findChild<QWidget*>(name); };
+    label("Label1")->setBuddy(widget("Text1"));
+    label("Label2")->setBuddy(widget("Combo2"));
+    label("Label3")->setBuddy(widget("Combo1"));
+    label("Label27")->setBuddy(widget("Combo3"));
+    widget("Combo1")->setAccessibleName("Density (vac.) at 15 \u00B0C");
+    widget("Combo2")->setAccessibleName("Temperature");
+    widget("Combo3")->setAccessibleName("Coeff. of expantion");
+    widget("Label26")->setAccessibleName("Density (air) at 15 \u00B0C");
+    widget("Label10")->setAccessibleName("V.C.F.");
+    widget("Label13")->setAccessibleName("Volume at 15 \u00B0C");
+    controls_->NameByCaptions();
 }
 
 void Form1::BuildMenus() {

@@ -52,6 +52,7 @@ class Form1 : public QMainWindow {
     QRadioButton* AddOption(const char* name, const char* caption, QRect place);
     void BuildControls();
     void BuildMenus();
+    void NameForScreenReaders();
     void ConnectCommands();
 
     Services services_;

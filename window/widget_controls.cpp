@@ -41,9 +41,17 @@ void WidgetControls::SetText(Control c, std::string_view text) {
     } else {
         e.label->setText(value);
         if (e.sizesItself) e.label->adjustSize();
+        if (c == Control::Label1 || c == Control::Label6) NameByCaptions();
     }
 }
 
 bool WidgetControls::IsVacuumSelected() const { return vacuum_->isChecked(); }
+
+void WidgetControls::NameByCaptions() {
+    auto entry = [this](Control c) -> Entry& { return entries_[static_cast<std::size_t>(c)]; };
+    entry(Control::Text1).edit->setAccessibleName(entry(Control::Label1).label->text().trimmed());
+    entry(Control::Label14)
+        .label->setAccessibleName(entry(Control::Label6).label->text().trimmed());
+}
 
 }  // namespace window

@@ -25,6 +25,10 @@ class WidgetControls : public Controls {
     void SetText(Control c, std::string_view text) override;
     bool IsVacuumSelected() const override;
 
+    // Names the quantity and the last result by the captions that change with the mode:
+    // Text1 after Label1, Label14 after Label6. Kept up to date by SetText.
+    void NameByCaptions();
+
   private:
     struct Entry {
         QLineEdit* edit = nullptr;

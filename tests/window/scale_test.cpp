@@ -1,0 +1,116 @@
+// At the scale factor this process runs with (QT_SCALE_FACTOR), every caption, value and
+// list entry of both windows fits inside its control, and the icons are drawn for the
+// screen's pixels.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <cstdlib>
+
+#include "about/frm_about.h"
+#include "form1_fixture.h"
+
+namespace window {
+namespace {
+
+using testing::Form1Fixture;
+
+// Whether the label's text, as drawn, lies inside its contents.
+void ExpectLabelFits(const QLabel& label, const char* window) {
+    if (label.text().isEmpty() || label.isHidden()) return;
+    const QRect room = label.contentsRect();
+    const int flags =
+        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect drawn =
+        label.fontMetrics().boundingRect(room.adjusted(0, 0, 0, 1000), flags, label.text());
+    EXPECT_LE(drawn.width(), room.width() - std::max(0, label.indent()))
+        << window << " " << label.objectName().toStdString() << " \"" << label.text().toStdString()
+        << "\" is cut at the side";
+    EXPECT_LE(drawn.height(), room.height())
+        << window << " " << label.objectName().toStdString() << " \"" << label.text().toStdString()
+        << "\" is cut at the bottom";
+}
+
+void ExpectButtonFits(const QAbstractButton& button, const char* window) {
+    QString text = button.text();
+    text.remove('&');
+    int needed = button.fontMetrics().horizontalAdvance(text);
+    if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
+        needed += button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                  button.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    } else {
+        needed += 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin) / 2;
+    }
+    EXPECT_LE(needed, button.width()) << window << " " << button.objectName().toStdString();
+    EXPECT_LE(button.fontMetrics().height(), button.height())
+        << window << " " << button.objectName().toStdString();
+}
+
+// The widest entry of the list fits the edit field, and the open list shows it whole.
+void ExpectListFits(QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = true;
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, &combo);
+    int widest = 0;
+    for (int i = 0; i < combo.count(); i += std::max(1, combo.count() / 200)) {
+        widest = std::max(widest, combo.fontMetrics().horizontalAdvance(combo.itemText(i)));
+    }
+    widest =
+        std::max(widest, combo.fontMetrics().horizontalAdvance(combo.itemText(combo.count() - 1)));
+    EXPECT_LE(widest, field.width()) << combo.objectName().toStdString();
+    EXPECT_GE(combo.view()->sizeHintForColumn(0), widest) << combo.objectName().toStdString();
+}
+
+class Scaled : public Form1Fixture {};
+
+TEST_F(Scaled, EveryCaptionValueAndListFitsBothWindows) {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    ASSERT_NE(factor, nullptr) << "run with QT_SCALE_FACTOR set";
+    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    EXPECT_DOUBLE_EQ(dpr, std::atof(factor));
+
+    // The widest texts the window shows: the typical results, then the other mode's.
+    TypeQuantity("12345.678");
+    TypeInCombo("Combo2", "-17.5");
+    TypeInCombo("Combo1", "1.0749");
+    Click("Option4");
+    Click("Command3");
+    ASSERT_TRUE(messages->shown.empty());
+    for (bool mass : {false, true}) {
+        if (mass) {
+            Click("Command1");
+            TypeQuantity("9999.999");
+            Click("Command3");
+        }
+        for (QLabel* l : form->centralWidget()->findChildren<QLabel*>())
+            ExpectLabelFits(*l, "Form1");
+        for (QAbstractButton* b : form->centralWidget()->findChildren<QAbstractButton*>()) {
+            ExpectButtonFits(*b, "Form1");
+        }
+    }
+    for (const char* list : {"Combo1", "Combo2", "Combo3"}) ExpectListFits(*Combo(list));
+
+    about::FrmAboutBox aboutBox(about::SysInfoServices{});
+    aboutBox.Show();
+    about::FrmAbout* box = aboutBox.OpenBox();
+    ASSERT_NE(box, nullptr);
+    for (QLabel* l : box->findChildren<QLabel*>()) ExpectLabelFits(*l, "frmAbout");
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        ExpectButtonFits(*b, "frmAbout");
+    for (const QLabel* l : box->findChildren<QLabel*>()) {  // self-sizing labels stay inside
+        EXPECT_TRUE(box->rect().contains(l->geometry())) << l->objectName().toStdString();
+    }
+
+    // Icons drawn for the screen's pixels, not a small bitmap scaled up.
+    const QPixmap picture = box->findChild<QLabel*>("picIcon")->pixmap();
+    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), dpr);
+    EXPECT_EQ(picture.size(), (QSizeF(81, 105) * dpr).toSize());
+    const QPixmap icon = form->windowIcon().pixmap(QSize(32, 32), dpr);
+    EXPECT_EQ(icon.size(), (QSizeF(32, 32) * dpr).toSize());
+}
+
+}  // namespace
+}  // namespace window
