@@ -6,6 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("TABLE 54B");
+    QGuiApplication::setDesktopFileName(TABLE54B_APP_ID);  // the desktop entry it belongs to
 #ifndef _WIN32
     // On Windows Qt reads it from the program's VERSIONINFO.
     QApplication::setApplicationVersion(TABLE54B_VERSION);
