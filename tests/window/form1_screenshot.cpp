@@ -1,7 +1,11 @@
-// Renders the calculator window after the typical calculation to a PNG file, for the README.
-// Usage: form1_screenshot OUTPUT.png
+// Renders, for the README, the calculator window after the typical calculation (form1.png),
+// the About box (about.png) and the page File > Print makes of it (page.pdf, by the print
+// command itself on a printer that keeps the PDF).
+// Usage: form1_screenshot FOLDER
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -9,34 +13,76 @@
 #include <QTest>
 #include <cstdio>
 
+#include "about/frm_about.h"
+#include "report/window_page.h"
+#include "report/window_printer.h"
+#include "table54b/version.h"
 #include "window/form1.h"
+
+namespace {
+
+// Without a usable font Qt draws nothing and says nothing: refuse a blank picture.
+bool HasText(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    if (dark < 500) std::fprintf(stderr, "rendered without text (%d dark pixels)\n", dark);
+    return dark >= 500;
+}
+
+bool Save(const QImage& image, const QString& path) {
+    if (!HasText(image)) return false;
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// An A4 page with 10 mm margins, written to a file.
+class PdfFilePrinter : public report::WindowPrinter {
+  public:
+    explicit PdfFilePrinter(QString path) : path_(std::move(path)) {}
+    void PrintWindowImage(QWidget& window) override {
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        QFile file(path_);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(report::WindowPagePdf(window, a4, report::kJobTitle)) < 0) {
+            throw report::PrintError("cannot write " + path_.toStdString());
+        }
+    }
+
+  private:
+    QString path_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(TABLE54B_VERSION);
     if (argc < 2) {
-        std::fputs("usage: form1_screenshot OUTPUT.png\n", stderr);
+        std::fputs("usage: form1_screenshot FOLDER\n", stderr);
         return 2;
     }
-    window::Form1 form;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    auto about = std::make_shared<about::FrmAboutBox>();
+    window::Form1 form(window::Form1::Services{
+        .printer = std::make_shared<PdfFilePrinter>(folder + "/page.pdf"), .about = about});
     form.show();
     form.findChild<QLineEdit*>("Text1")->setText("120");
     form.findChild<QComboBox*>("Combo2")->setEditText("25.0");
     form.findChild<QComboBox*>("Combo1")->setEditText("0.8500");
     QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
     QApplication::processEvents();
-    const QImage image = form.grab().toImage();
-    // Without a usable font Qt draws nothing and says nothing: refuse a blank picture.
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
-    }
-    if (dark < 500) {
-        std::fprintf(stderr, "the window rendered without text (%d dark pixels)\n", dark);
-        return 1;
-    }
-    if (!image.save(argv[1], "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    if (!Save(form.grab().toImage(), folder + "/form1.png")) return 1;
+
+    form.findChild<QAction*>("mnuPintItem")->trigger();
+    if (!QFile::exists(folder + "/page.pdf")) return 1;
+
+    form.findChild<QAction*>("frmAboutItem")->trigger();
+    QApplication::processEvents();
+    return Save(about->OpenBox()->grab().toImage(), folder + "/about.png") ? 0 : 1;
 }
