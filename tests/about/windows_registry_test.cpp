@@ -194,5 +194,26 @@ TEST_F(RealSysInfo, APathNamingAMissingFileGivesTheMessage) {
 
 TEST_F(RealSysInfo, NeitherKeyGivesTheMessage) { EXPECT_EQ(Run(), kMessage); }
 
+// The programs' VERSIONINFO, made from the project's version: this test program carries the
+// same resource as the calculator.
+TEST(VersionInfo, IsTheProjectsVersion) {
+    char path[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameA(nullptr, path, MAX_PATH), 0u);
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+    ASSERT_GT(size, 0u);
+    std::string data(size, '\0');
+    ASSERT_TRUE(GetFileVersionInfoA(path, 0, size, data.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    const std::string version = std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                                std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
+                                std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
+                                std::to_string(LOWORD(fixed->dwFileVersionLS));
+    EXPECT_EQ(version, "2.1.0.0");
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+}
+
 }  // namespace
 }  // namespace about
