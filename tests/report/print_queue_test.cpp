@@ -186,7 +186,9 @@ TEST_F(PrintQueue, TheTypicalCalculationGivesOneJobOfOnePageWithItsText) {
     EXPECT_NE(fonts.text.find("DejaVu"), std::string::npos) << fonts.text;
     EXPECT_NE(fonts.text.find(" yes "), std::string::npos) << fonts.text;
     // Well under a second with a working local queue (a generous bound on a loaded machine).
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    std::printf("the print command took %lld ms\n", static_cast<long long>(ms));
+    EXPECT_LT(ms, 5000);
 }
 
 TEST_F(PrintQueue, AQueueRejectingJobsGivesTwoMessagesAndNoPage) {
