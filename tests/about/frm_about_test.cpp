@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "../window/answer_message_box.h"
 #include "fake_platform.h"
 #include "window/form1.h"
 #include "window/qt_platform.h"
@@ -175,6 +176,22 @@ TEST_F(AboutFixture, SysInfoWithNothingFoundShowsTheOneMessage) {
     EXPECT_EQ(notice->shown, std::vector<std::string>{
                                  "TABLE 54B: System Information Is Unavailable At This Time"});
     EXPECT_TRUE(box->isVisible());
+}
+
+TEST(RealNotice, TheUnavailableMessageBearsTheApplicationsTitleAndOneButton) {
+    // The box's own message box, with a registry that knows no key.
+    FrmAboutBox about(SysInfoServices{std::make_shared<FakeRegistry>(), nullptr, nullptr, nullptr});
+    about.Show();
+    window::testing::SeenBox seen;
+    window::testing::AnswerNextBox(&seen);
+    about.OpenBox()->findChild<QPushButton*>("cmdSysInfo")->click();
+    ASSERT_TRUE(seen.seen);  // the click returned only after the message was answered
+    EXPECT_EQ(seen.title.toStdString(), "TABLE 54B");
+    EXPECT_EQ(seen.text.toStdString(), "System Information Is Unavailable At This Time");
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(about.OpenBox()->isVisible());
 }
 
 TEST_F(AboutFixture, ASecondAboutWhileOpenBringsTheSameBoxWithoutLoading) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "../window/form1_fixture.h"
+#include "report/qt_printer.h"
 
 namespace window {
 namespace {
@@ -219,6 +220,19 @@ TEST_F(PrintQueue, NoSchedulerGivesTwoMessagesAndNoPage) {
     Print();
     EXPECT_EQ(messages->shown.size(), 2u);
     EXPECT_FALSE(form->findChild<QComboBox*>("Combo1")->isHidden());
+}
+
+// The printer for platforms without CUPS built in, here on Qt's own CUPS plugin: it puts
+// the page on the default queue, and with no default printer it says so.
+TEST_F(PrintQueue, QtsNativeEnginePrintsOnePageOnTheDefaultQueue) {
+    TypicalCalculation();
+    report::QtNativePrinter printer;
+    printer.PrintWindowImage(*form->centralWidget());
+    WaitForTheQueue();
+    const auto pdfs = NewPdfs();
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_NE(Shell("pdfinfo " + Quoted(pdfs.begin()->string())).text.find("Pages:           1\n"),
+              std::string::npos);
 }
 
 }  // namespace
