@@ -1,6 +1,6 @@
 // The About box's platform on Linux and other POSIX systems: no registry (a stand-in that
-// knows the system information programs), stat for the probe, fork and exec to start.
-#include <fcntl.h>
+// knows the system information programs), stat for the probe, posix_spawn to start.
+#include <spawn.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,9 +8,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "about/stand_in_registry.h"
 #include "about/sys_info.h"
+
+extern char** environ;
 
 namespace about {
 namespace {
@@ -36,49 +39,31 @@ class PosixFileProbe : public FileProbe {
     }
 };
 
-// Starts the program detached from this one (a child that forks it and leaves, so that no
-// zombie is left behind); a pipe closed on exec tells whether the exec itself worked.
+// Starts the program with posix_spawn, which reports a failed exec as its result, in a
+// session of its own. It is not waited for: programs started earlier are reaped, without
+// blocking, at the next start and when the launcher goes.
 class PosixLauncher : public ProgramLauncher {
   public:
+    ~PosixLauncher() override { Reap(); }
+
     void Start(const std::string& path) override {
-        int report[2];
-        if (pipe2(report, O_CLOEXEC) != 0) throw LaunchError(std::strerror(errno));
+        Reap();
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
         char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-        const pid_t child = fork();
-        if (child < 0) {
-            const int error = errno;
-            close(report[0]);
-            close(report[1]);
-            throw LaunchError(std::strerror(error));
-        }
-        if (child == 0) {
-            close(report[0]);
-            setsid();
-            const pid_t program = fork();
-            if (program != 0) {
-                if (program < 0) Report(report[1], errno);
-                _exit(program < 0 ? 1 : 0);
-            }
-            execv(path.c_str(), argv);
-            Report(report[1], errno);
-            _exit(127);
-        }
-        close(report[1]);
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        int error = 0;
-        ssize_t n = 0;
-        while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-        }
-        close(report[0]);
-        if (n > 0) throw LaunchError(path + ": " + std::strerror(error));
+        pid_t pid = 0;
+        const int error = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, environ);
+        posix_spawnattr_destroy(&attributes);
+        if (error != 0) throw LaunchError(path + ": " + std::strerror(error));
+        started_.push_back(pid);
     }
 
   private:
-    static void Report(int fd, int error) {
-        [[maybe_unused]] const ssize_t written = write(fd, &error, sizeof error);
+    void Reap() {
+        std::erase_if(started_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
     }
+    std::vector<pid_t> started_;
 };
 
 }  // namespace
