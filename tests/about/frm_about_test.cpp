@@ -13,7 +13,9 @@
 #include <functional>
 
 #include "../window/answer_message_box.h"
+#include "about/stand_in_registry.h"
 #include "fake_platform.h"
+#include "started_program.h"
 #include "window/form1.h"
 #include "window/qt_platform.h"
 
@@ -192,6 +194,28 @@ TEST(RealNotice, TheUnavailableMessageBearsTheApplicationsTitleAndOneButton) {
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(about.OpenBox()->isVisible());
+}
+
+// The button on this platform's real stand-in, probe and launcher, with the list of system
+// information programs pointed at a program that marks its start.
+TEST(RealSysInfoButton, StartsTheFirstInstalledProgramWithoutWaiting) {
+    namespace fs = std::filesystem;
+    char folder[] = "/tmp/table54b-button-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const fs::path program = fs::path(folder) / "sysinfo";
+    fs::copy_file(TABLE54B_RECORD_START, program);
+    auto notice = std::make_shared<RecordingNotice>();
+    FrmAboutBox about(SysInfoServices{
+        std::make_shared<StandInRegistry>(std::vector<std::string>{"/nonexistent/tool", program}),
+        nullptr, nullptr, notice});
+    about.Show();
+    about.OpenBox()->findChild<QPushButton*>("cmdSysInfo")->click();
+    const testing::StartedProgram started{program};
+    EXPECT_TRUE(started.WasStarted());
+    EXPECT_TRUE(started.IsStillRunning());
+    EXPECT_TRUE(started.EndsWhenReleased());
+    EXPECT_TRUE(notice->shown.empty());
+    fs::remove_all(folder);
 }
 
 TEST_F(AboutFixture, ASecondAboutWhileOpenBringsTheSameBoxWithoutLoading) {
