@@ -19,6 +19,7 @@
 #include "ratio_reporter.h"
 #include "report/window_page.h"
 #include "report/window_printer.h"
+#include "silent_messages.h"
 #include "window/form1.h"
 #include "window/qt_platform.h"
 
@@ -29,11 +30,7 @@ constexpr int kRounds = 7;
 const QPageLayout kA4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                       QPageLayout::Millimeter);
 
-class SilentMessages : public window::MessageBox {
-  public:
-    void Show(std::string_view, std::string_view) override { ++shown; }
-    int shown = 0;
-};
+using bench::SilentMessages;
 
 class MemoryPdfPrinter : public report::WindowPrinter {
   public:

@@ -24,6 +24,7 @@
 
 #include "calc/vcf54b.h"
 #include "ratio_reporter.h"
+#include "silent_messages.h"
 #include "window/form1.h"
 #include "window/qt_platform.h"
 
@@ -31,11 +32,7 @@ namespace {
 
 constexpr int kRounds = 7;
 
-class SilentMessages : public window::MessageBox {
-  public:
-    void Show(std::string_view, std::string_view) override { ++shown; }
-    int shown = 0;
-};
+using bench::SilentMessages;
 
 std::unique_ptr<window::Form1> MakeForm(std::shared_ptr<SilentMessages> messages) {
     auto form = std::make_unique<window::Form1>(

@@ -92,6 +92,7 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             TextControls controls(format);
             RecordedMessages messages;
+            controls.KeepFirstWrite(Control::Label10);
             controls.SetText(Control::Text1, "1");
             controls.SetText(Control::Combo2, temperatures[i]);
             controls.SetText(Control::Combo1, densityText);
@@ -103,9 +104,8 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
             // The factor as the calculation wrote it, before the display rounds it.
             cells[i] = decimals == 4
                            ? controls.Text(Control::Label10)
-                           : calc::FormatFixed(
-                                 calc::ParseNumber(*controls.FirstWrite(Control::Label10), format),
-                                 decimals, format);
+                           : calc::FormatFixed(calc::ParseNumber(*controls.FirstWrite(), format),
+                                               decimals, format);
         }
         fields.assign({densityText});
         fields.insert(fields.end(), cells.begin(), cells.end());

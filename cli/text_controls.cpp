@@ -18,7 +18,7 @@ TextControls::TextControls(const calc::NumberFormat& format) {
 
 void TextControls::SetText(Control c, std::string_view text) {
     texts_[Index(c)].assign(text);
-    if (!firstWrites_[Index(c)]) firstWrites_[Index(c)] = texts_[Index(c)];
+    if (watched_ == c && !firstWrite_) firstWrite_ = texts_[Index(c)];
 }
 
 }  // namespace cli

@@ -21,18 +21,18 @@ class TextControls : public window::Controls {
     void SetText(window::Control c, std::string_view text) override;
     bool IsVacuumSelected() const override { return vacuum; }
 
-    // The first text a run wrote into a control, if it wrote any (the factor before it is
-    // formatted for display, for instance).
-    const std::optional<std::string>& FirstWrite(window::Control c) const {
-        return firstWrites_[Index(c)];
-    }
+    // Keeps the first text a run writes into one control (the factor before it is formatted
+    // for display, for instance); FirstWrite gives it, if it was written.
+    void KeepFirstWrite(window::Control c) { watched_ = c; }
+    const std::optional<std::string>& FirstWrite() const { return firstWrite_; }
 
     bool vacuum = true;
 
   private:
     static std::size_t Index(window::Control c) { return static_cast<std::size_t>(c); }
     std::array<std::string, window::kControlCount> texts_{};
-    std::array<std::optional<std::string>, window::kControlCount> firstWrites_{};
+    std::optional<window::Control> watched_;
+    std::optional<std::string> firstWrite_;
 };
 
 // Keeps the message the window would show instead of showing it.

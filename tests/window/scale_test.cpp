@@ -40,7 +40,7 @@ void ExpectButtonFits(const QAbstractButton& button, const char* window) {
         needed += button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                   button.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     } else {
-        needed += 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin) / 2;
+        needed += button.style()->pixelMetric(QStyle::PM_ButtonMargin);  // both sides together
     }
     EXPECT_LE(needed, button.width()) << window << " " << button.objectName().toStdString();
     EXPECT_LE(button.fontMetrics().height(), button.height())
