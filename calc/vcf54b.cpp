@@ -2,24 +2,33 @@
 
 #include <cmath>
 
+#include "calc/calc_error.h"
+
 namespace calc {
 
 namespace {
 
-// Range bounds in kg/m3, both ends included.
-constexpr double kGasolinesLow = 654.0, kGasolinesHigh = 770.7;
-constexpr double kTransitionLow = 770.8, kTransitionHigh = 787.4;
-constexpr double kJetFuelsLow = 787.5, kJetFuelsHigh = 838.4;
-constexpr double kFuelOilsLow = 838.5, kFuelOilsHigh = 1074.9;
+// Group bounds in kg/m3: each group starts at its lower bound and ends below the next one's;
+// the table's ends are the window's density limits.
+constexpr double kLowest = 650.0;
+constexpr double kTransitionLow = 770.8;
+constexpr double kJetFuelsLow = 787.5;
+constexpr double kFuelOilsLow = 838.5;
+constexpr double kHighest = 1075.0;
+
+// Written so that a NaN fails too.
+inline void CheckCovered(double d) {
+    if (!(d >= kLowest && d <= kHighest)) throw CalcError("density outside Table 54B");
+}
 
 }  // namespace
 
 ProductRange ProductRangeOf(double d) {
-    if (d <= kGasolinesHigh && d >= kGasolinesLow) return ProductRange::Gasolines;
-    if (d <= kTransitionHigh && d >= kTransitionLow) return ProductRange::TransitionZone;
-    if (d <= kJetFuelsHigh && d >= kJetFuelsLow) return ProductRange::JetFuels;
-    if (d <= kFuelOilsHigh && d >= kFuelOilsLow) return ProductRange::FuelOils;
-    return ProductRange::None;
+    CheckCovered(d);
+    if (d < kTransitionLow) return ProductRange::Gasolines;
+    if (d < kJetFuelsLow) return ProductRange::TransitionZone;
+    if (d < kFuelOilsLow) return ProductRange::JetFuels;
+    return ProductRange::FuelOils;
 }
 
 namespace {
@@ -28,28 +37,26 @@ namespace {
 // density is never formed. The tests mirror ProductRangeOf (kept apart from this hot
 // path, where a second dispatch would cost a mispredicted jump).
 inline double Alpha(double d) {
-    if (d <= kGasolinesHigh && d >= kGasolinesLow) {
+    CheckCovered(d);
+    if (d < kTransitionLow) {
         const double a = 346.4228 / d;
         const double b = a / d;
         const double c = 0.4388 / d;
         return b + c;
     }
-    if (d <= kTransitionHigh && d >= kTransitionLow) {
+    if (d < kJetFuelsLow) {
         const double a = 2680.3206 / d;
         const double b = a / d;
         return b - 0.00336312;
     }
-    if (d <= kJetFuelsHigh && d >= kJetFuelsLow) {
+    if (d < kFuelOilsLow) {
         const double a = 594.5418 / d;
         return a / d;
     }
-    if (d <= kFuelOilsHigh && d >= kFuelOilsLow) {
-        const double a = 186.9696 / d;
-        const double b = a / d;
-        const double c = 0.4862 / d;
-        return b + c;
-    }
-    return 0.0;  // in no range
+    const double a = 186.9696 / d;
+    const double b = a / d;
+    const double c = 0.4862 / d;
+    return b + c;
 }
 
 }  // namespace

@@ -12,27 +12,26 @@ namespace calc {
 // density: at 15 °C in kg/m3. temperature: the observed temperature in °C as text, read
 // with ParseNumber(temperature, format). The factor is returned unrounded.
 //
-// The expansion coefficient alpha comes from the first range holding the density (both
-// ends included, exact double comparisons):
-//   gasolines        654    .. 770.7   alpha = (346.4228 / d) / d + 0.4388 / d
-//   transition zone  770.8  .. 787.4   alpha = (2680.3206 / d) / d - 0.00336312
-//   jet fuels        787.5  .. 838.4   alpha = (594.5418 / d) / d
-//   fuel oils        838.5  .. 1074.9  alpha = (186.9696 / d) / d + 0.4862 / d
+// The expansion coefficient alpha comes from the product group holding the density (exact
+// double comparisons; each group runs from its own lower bound up to the next group's):
+//   gasolines        650    <= d < 770.8   alpha = (346.4228 / d) / d + 0.4388 / d
+//   transition zone  770.8  <= d < 787.5   alpha = (2680.3206 / d) / d - 0.00336312
+//   jet fuels        787.5  <= d < 838.5   alpha = (594.5418 / d) / d
+//   fuel oils        838.5  <= d <= 1075   alpha = (186.9696 / d) / d + 0.4862 / d
 // then dt = t - 15 and VCF = exp(((-dt) * alpha) * (1 + (0.8 * dt) * alpha)).
 //
-// A density in no range (below 654, above 1074.9, or in the gaps between 770.7 and 770.8,
-// 787.4 and 787.5, 838.4 and 838.5) gives alpha = 0 and so a factor of exactly 1, whatever
-// the temperature; the temperature text is still read and may still throw CalcError.
-//
-// The routine does no range checking of the temperature: callers validate it first.
+// A density outside 650 to 1075 kg/m3 (a NaN included) has no factor: CalcError, as for
+// a temperature text that is no number. The routine does no range checking of the
+// temperature: callers validate it first.
 double VCF54bInterpolerad(double density, std::string_view temperature,
                           const NumberFormat& format = {});
 
-// The product group whose density range holds d; None for the gaps and the outside.
-enum class ProductRange { Gasolines, TransitionZone, JetFuels, FuelOils, None };
+// The product group whose density range holds d. Throws CalcError outside 650 to 1075.
+enum class ProductRange { Gasolines, TransitionZone, JetFuels, FuelOils };
 ProductRange ProductRangeOf(double density);
 
-// The expansion coefficient alone, as the factor uses it (0 for ProductRange::None).
+// The expansion coefficient alone, as the factor uses it. Throws CalcError where
+// ProductRangeOf does.
 double ExpansionCoefficient54b(double density);
 
 }  // namespace calc

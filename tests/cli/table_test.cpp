@@ -58,13 +58,14 @@ TEST(FactorTable, RangeEndsAndSeamsAsTheWindowComputesThem) {
     EXPECT_NE(lines[1].substr(7), lines[2].substr(7)) << "the two ranges give other factors";
 }
 
-TEST(FactorTable, ADensityInAGapHasTheFactorOne) {
-    // 0.7874 and 0.7875 stand either side of the gap between 787.4 and 787.5; neither is in
-    // it, but 0.65 (below the gasolines) and 1.075 (above the fuel oils) have no range.
+TEST(FactorTable, EveryDensityOfTheTableHasItsFactor) {
+    // 0.65 and 1.075 are the table's ends; 0.8384 lies just above the double 838.4, once read
+    // as a density of no group. Away from 15 °C none of them gives 1.0000.
     const auto lines = Lines(Table("0.65:0.65:0.01", "-18:95:56.5"));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "0.6500,1.0000,1.0000,1.0000");
-    EXPECT_EQ(Lines(Table("1.075:1.075:1", "30:30:1"))[1], "1.0750,1.0000");
+    EXPECT_EQ(lines[1], "0.6500,1.0485,0.9645,0.8772");
+    EXPECT_EQ(Lines(Table("1.075:1.075:1", "95:95:1"))[1], "1.0750,0.9502");
+    EXPECT_EQ(Lines(Table("0.8384:0.8384:1", "95:95:1"))[1], "0.8384,0.9312");
 }
 
 TEST(FactorTable, MoreDecimalsShowTheUnroundedFactor) {
