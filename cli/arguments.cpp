@@ -59,30 +59,44 @@ const char kHelp[] =
     "en_US, ...) uses that locale's separators as the window does. Ranges are written\n"
     "with \".\" always.\n";
 
+std::string Echo(const std::string& text) {
+    return text.size() <= kEchoLimit ? text : text.substr(0, kEchoLimit) + "...";
+}
+
+namespace {
+
+// "help" or "version" for the options that ask for them, where an option may stand.
+std::optional<std::string> AskedFor(const std::string& arg) {
+    if (arg == "--help" || arg == "-h") return "help";
+    if (arg == "--version") return "version";
+    return std::nullopt;
+}
+
+}  // namespace
+
 Arguments ParseArguments(const std::vector<std::string>& args) {
     Arguments parsed;
-    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
-        std::find(args.begin(), args.end(), "-h") != args.end()) {
-        parsed.verb = "help";
-        return parsed;
-    }
-    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
-        parsed.verb = "version";
-        return parsed;
-    }
     if (args.empty()) throw UsageError("no command given");
+    if (auto asked = AskedFor(args[0])) {
+        parsed.verb = *asked;
+        return parsed;
+    }
     const Verb* verb = nullptr;
     for (const Verb& v : kVerbs) {
         if (args[0] == v.name) verb = &v;
     }
-    if (verb == nullptr) throw UsageError("unknown command \"" + args[0] + "\"");
+    if (verb == nullptr) throw UsageError("unknown command \"" + Echo(args[0]) + "\"");
     parsed.verb = verb->name;
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (auto asked = AskedFor(arg)) {
+            parsed.verb = *asked;
+            return parsed;
+        }
         if (arg.size() < 2 || arg.compare(0, 2, "--") != 0 || arg == "--") {
             if (parsed.files.size() >= verb->files) {
-                throw UsageError("unexpected argument \"" + arg + "\"");
+                throw UsageError("unexpected argument \"" + Echo(arg) + "\"");
             }
             parsed.files.push_back(arg);
             continue;
@@ -93,18 +107,22 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name.erase(eq);
         }
-        if (parsed.Has(name)) throw UsageError("--" + name + " is given twice");
+        if (parsed.Has(name)) throw UsageError("--" + Echo(name) + " is given twice");
         if (verb->flags.contains(name)) {
             if (value) throw UsageError("--" + name + " takes no value");
             parsed.flags.insert(name);
         } else if (verb->values.contains(name)) {
             if (!value) {
-                if (i + 1 >= args.size()) throw UsageError("--" + name + " needs a value");
+                // The next argument is the value unless it is an option itself; a value that
+                // starts with "--" can be given as --name=value.
+                if (i + 1 >= args.size() || args[i + 1].compare(0, 2, "--") == 0) {
+                    throw UsageError("--" + name + " needs a value");
+                }
                 value = args[++i];
             }
             parsed.values[name] = *value;
         } else {
-            throw UsageError("unknown option --" + name + " for " + parsed.verb);
+            throw UsageError("unknown option --" + Echo(name) + " for " + parsed.verb);
         }
     }
     for (const std::string& name : verb->required) {

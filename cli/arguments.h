@@ -29,6 +29,10 @@ struct Arguments {
 // Options are "--name value" or "--name=value"; "--help" and "--version" stand alone.
 Arguments ParseArguments(const std::vector<std::string>& args);
 
+// A user's text as a message repeats it: cut after kEchoLimit bytes, with "..." after.
+inline constexpr std::size_t kEchoLimit = 60;
+std::string Echo(const std::string& text);
+
 extern const char kUsage[];
 extern const char kHelp[];
 

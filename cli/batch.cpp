@@ -7,6 +7,7 @@
 
 #include "cli/calc_run.h"
 #include "cli/csv.h"
+#include "cli/fd_streams.h"
 
 namespace cli {
 namespace {
@@ -109,6 +110,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
         text.clear();
         AppendCsvRecord(text, fields);
         out << text;
+        if (!out) throw WriteError("the output cannot be written");
     }
 }
 

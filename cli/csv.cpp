@@ -1,15 +1,32 @@
 #include "cli/csv.h"
 
+#include "cli/fd_streams.h"
+
 namespace cli {
 namespace {
 
 constexpr int kEnd = std::char_traits<char>::eof();
 
+// Line breaks (CRLF, LF or CR) in the text.
+long LineBreaks(std::string_view text) {
+    long breaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+            ++breaks;
+        }
+    }
+    return breaks;
+}
+
 }  // namespace
 
-bool IsUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+bool IsUtf8(std::string_view text) { return FirstNonUtf8(text) == std::string_view::npos; }
+
+std::size_t FirstNonUtf8(std::string_view text) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* p = begin;
     const unsigned char* end = p + text.size();
+    const auto at = [&] { return static_cast<std::size_t>(p - begin); };
     while (p < end) {
         const unsigned char c = *p;
         if (c < 0x80) {
@@ -26,18 +43,28 @@ bool IsUtf8(std::string_view text) {
         } else if (c >= 0xF0 && c <= 0xF4) {
             extra = 3, min = 0x10000, code = c & 0x07u;
         } else {
-            return false;
+            return at();
         }
-        if (end - p <= extra) return false;
+        if (end - p <= extra) return at();
         for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
+            if ((p[i] & 0xC0) != 0x80) return at();
             code = (code << 6) | (p[i] & 0x3Fu);
         }
         // No overlong forms, no surrogates, nothing past U+10FFFF.
-        if (code < min || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+        if (code < min || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return at();
         p += extra + 1;
     }
-    return true;
+    return std::string_view::npos;
+}
+
+void CsvReader::CheckSizes(const std::string& field) const {
+    if (field.size() > kMaxFieldBytes) {
+        throw CsvError(line_, "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
+    }
+    if (taken_ - recordStart_ > kMaxRecordBytes) {
+        throw CsvError(recordLine_,
+                       "a record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+    }
 }
 
 bool CsvReader::AtLineEnd(int c) {
@@ -54,6 +81,14 @@ bool CsvReader::AtLineEnd(int c) {
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
+    try {
+        return ReadRecord(fields);
+    } catch (const ReadError& e) {
+        throw ReadError("line " + std::to_string(line_) + ": " + e.what());
+    }
+}
+
+bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
     if (!started_) {
         started_ = true;
         const std::string_view mark = "\xEF\xBB\xBF";
@@ -68,8 +103,10 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     while (c != kEnd && AtLineEnd(c)) c = Get();  // empty lines
     if (c == kEnd) return false;
     recordLine_ = line_;
+    recordStart_ = taken_ - 1;
     std::string field;
     for (;;) {
+        const long fieldLine = line_;
         if (c == '"') {
             const long quoteLine = line_;
             for (;;) {
@@ -81,12 +118,14 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
                     field += '"';
                     continue;
                 }
-                if (c == '\n' || c == '\r') {
-                    AtLineEnd(c);
-                    field += c == '\r' ? "\r\n" : "\n";
-                    continue;
+                // A line break inside quotes is kept byte for byte: CRLF, LF or a lone CR.
+                if (c == '\r' && Peek() == '\n') {
+                    field += '\r';
+                    c = Get();
                 }
+                if (c == '\n' || c == '\r') ++line_;
                 field += static_cast<char>(c);
+                CheckSizes(field);
             }
             c = Get();
             if (c != ',' && c != kEnd && c != '\n' && c != '\r') {
@@ -96,10 +135,14 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
             while (c != ',' && c != kEnd && c != '\n' && c != '\r') {
                 if (c == '"') throw CsvError(line_, "a quote inside an unquoted field");
                 field += static_cast<char>(c);
+                CheckSizes(field);
                 c = Get();
             }
         }
-        if (!IsUtf8(field)) throw CsvError(line_, "the text is not UTF-8");
+        if (const std::size_t bad = FirstNonUtf8(field); bad != std::string_view::npos) {
+            throw CsvError(fieldLine + LineBreaks(std::string_view(field).substr(0, bad)),
+                           "the text is not UTF-8");
+        }
         fields.push_back(std::move(field));
         field.clear();
         if (c == ',') {

@@ -1,5 +1,6 @@
 #include "cli/factor_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "cli/fd_streams.h"
 #include "cli/text_controls.h"
 #include "window/commands.h"
 #include "window/value_lists.h"
@@ -16,8 +18,11 @@ namespace {
 
 using window::Control;
 
-// A decimal text as a whole number of units of 10^-decimals, exactly; nullopt if it is no
-// such number.
+// More units than any grid here can use: a number beyond it is out of range, not malformed.
+constexpr long kBeyond = 1'000'000'000'000L;
+
+// A decimal text as a whole number of units of 10^-decimals, exactly (kBeyond, or -kBeyond,
+// for anything larger in magnitude); nullopt if it is no such number.
 std::optional<long> Units(std::string_view text, int decimals) {
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -35,7 +40,10 @@ std::optional<long> Units(std::string_view text, int decimals) {
     if (fraction.size() > static_cast<std::size_t>(decimals)) return std::nullopt;
     fraction.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
     digits += fraction;
-    if (digits.size() > 12) return std::nullopt;
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() > 12) return negative ? -kBeyond : kBeyond;
+    if (digits.empty()) return 0;
     long value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
@@ -68,7 +76,8 @@ GridRange ParseGridRange(std::string_view text, int decimals, long min, long max
     }
     if (*from > *to) throw std::invalid_argument("--" + name + ": FROM must not exceed TO");
     if (*step <= 0) throw std::invalid_argument("--" + name + ": STEP must be above 0");
-    return {*from, *to, *step};
+    // A step beyond the whole range gives FROM alone, whatever its size.
+    return {*from, *to, std::min(*step, *to - *from + 1)};
 }
 
 void RunTable(const GridRange& density, const GridRange& temperature, int decimals,
@@ -112,6 +121,7 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
         text.clear();
         AppendCsvRecord(text, fields);
         out << text;
+        if (!out) throw WriteError("the output cannot be written");
     }
 }
 

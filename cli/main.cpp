@@ -1,15 +1,27 @@
 // table54b-cli: the calculator's own calculation sequence from the command line.
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/calc_run.h"
 #include "cli/csv.h"
 #include "cli/factor_table.h"
+#include "cli/fd_streams.h"
 #include "cli/locale_option.h"
 #include "table54b/version.h"
 
@@ -20,7 +32,25 @@ constexpr int kRefused = 2;
 constexpr int kUsage = 64;
 constexpr int kDataError = 65;
 constexpr int kNoInput = 66;
-constexpr int kWriteError = 74;
+constexpr int kInternal = 70;
+constexpr int kOutOfMemory = 71;
+constexpr int kIoError = 74;
+
+// Standard output, checked: a failed write ends the program with its own status. Never
+// destroyed, as std::cout uses it to the very end.
+cli::FdOutput& standardOutput = *new cli::FdOutput(1);
+
+// Everything on standard output is out, or the reason it is not.
+bool OutputWritten() {
+    std::cout.flush();
+    return std::cout && standardOutput.error() == 0;
+}
+
+int CannotWrite() {
+    std::cerr << "table54b-cli: cannot write the output: "
+              << cli::ErrorText(standardOutput.error() ? standardOutput.error() : EIO) << '\n';
+    return kIoError;
+}
 
 int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
     cli::CalcRequest request;
@@ -32,38 +62,54 @@ int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
     request.menu = a.flags.contains("menu");
     if (a.values.contains("correction")) request.correction = a.values.at("correction");
     const cli::CalcResult r = cli::RunCalc(request, format);
+    if (r.message) {  // a refused run prints nothing on standard output
+        std::cerr << r.message->title << ": " << r.message->prompt << '\n';
+        return kRefused;
+    }
     const std::string* texts[] = {&r.vcf, &r.volume15, &r.result, &r.densityAir};
     for (std::size_t i = 0; i < cli::kResultNames.size(); ++i) {
         std::cout << cli::kResultNames[i] << '\t' << *texts[i] << '\n';
     }
-    if (r.message) {
-        std::cout.flush();
-        std::cerr << r.message->title << ": " << r.message->prompt << '\n';
-        return kRefused;
-    }
     return 0;
+}
+
+int OpenInput(const std::string& file) {
+    if (file == "-") return 0;
+#ifdef _WIN32
+    return _open(file.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
 }
 
 int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     const std::string file = a.files.empty() ? "-" : a.files.front();
-    std::ifstream opened;
-    if (file != "-") {
-        opened.open(file, std::ios::binary);
-        if (!opened) {
-            std::cerr << "table54b-cli: cannot read " << file << '\n';
-            return kNoInput;
-        }
+    const std::string name = file == "-" ? "standard input" : file;
+    const int fd = OpenInput(file);
+    struct stat info {};
+    if (fd < 0 || fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int error = fd < 0 || !S_ISDIR(info.st_mode) ? errno : EISDIR;
+        std::cerr << "table54b-cli: cannot read " << name << ": " << cli::ErrorText(error) << '\n';
+        return kNoInput;
     }
-    std::istream& in = file == "-" ? std::cin : opened;
+    cli::FdInput input(fd, &standardOutput);
+    std::istream in(&input);
+    int status = 0;
     try {
         cli::RunBatch(in, std::cout, format);
     } catch (const cli::CsvError& e) {
-        std::cout.flush();  // every row before the fault stays written
-        std::cerr << "table54b-cli: " << (file == "-" ? "standard input" : file) << ", " << e.what()
-                  << '\n';
-        return kDataError;
+        status = kDataError;
+        if (!OutputWritten()) return CannotWrite();  // every row before the fault is out
+        std::cerr << "table54b-cli: " << name << ", " << e.what() << '\n';
+    } catch (const cli::ReadError& e) {
+        status = kIoError;
+        if (!OutputWritten()) return CannotWrite();
+        std::cerr << "table54b-cli: cannot read " << name << ", " << e.what() << '\n';
     }
-    return 0;
+#ifndef _WIN32
+    if (fd != 0) ::close(fd);
+#endif
+    return status;
 }
 
 int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
@@ -75,7 +121,8 @@ int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
                             cli::kTemperatureMin, cli::kTemperatureMax, "temperature");
     int decimals = 4;
     if (a.values.contains("decimals")) {
-        const std::string& n = a.values.at("decimals");
+        std::string n = a.values.at("decimals");
+        n.erase(0, std::min(n.find_first_not_of('0'), n.size() - 1));  // "015" is 15
         if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos) {
             throw std::invalid_argument("--decimals takes 4 to 15");
         }
@@ -85,12 +132,7 @@ int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    int status = 0;
+int Run(const std::vector<std::string>& args) {
     try {
         const cli::Arguments a = cli::ParseArguments(args);
         if (a.verb == "help") {
@@ -104,12 +146,15 @@ int main(int argc, char* argv[]) {
         calc::NumberFormat format = cli::kPlainFormat;
         if (a.values.contains("locale")) {
             const auto named = cli::FormatOfLocale(a.values.at("locale"));
-            if (!named) throw cli::UsageError("unknown locale \"" + a.values.at("locale") + "\"");
+            if (!named) {
+                throw cli::UsageError("unknown locale \"" + cli::Echo(a.values.at("locale")) +
+                                      "\"");
+            }
             format = *named;
         }
-        if (a.verb == "calc") status = Calc(a, format);
-        if (a.verb == "batch") status = Batch(a, format);
-        if (a.verb == "table") status = Table(a, format);
+        if (a.verb == "calc") return Calc(a, format);
+        if (a.verb == "batch") return Batch(a, format);
+        return Table(a, format);
     } catch (const cli::UsageError& e) {
         std::cerr << "table54b-cli: " << e.what() << '\n' << cli::kUsage;
         return kUsage;
@@ -117,10 +162,30 @@ int main(int argc, char* argv[]) {
         std::cerr << "table54b-cli: " << e.what() << '\n' << cli::kUsage;
         return kUsage;
     }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "table54b-cli: cannot write the output\n";
-        return kWriteError;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    int status = 0;
+    try {
+        std::ios::sync_with_stdio(false);
+        std::cout.rdbuf(&standardOutput);
+        status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const cli::WriteError&) {
+        return CannotWrite();
+    } catch (const std::bad_alloc&) {
+        std::cout.flush();
+        std::cerr << "table54b-cli: out of memory\n";
+        return kOutOfMemory;
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "table54b-cli: internal error: " << e.what() << '\n';
+        return kInternal;
+    } catch (...) {
+        std::cerr << "table54b-cli: internal error\n";
+        return kInternal;
     }
+    if (!OutputWritten()) return CannotWrite();
     return status;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/csv.h"
+#include "cli/fd_streams.h"
 #include "cli/locale_option.h"
 
 namespace cli {
@@ -86,6 +87,13 @@ void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class MalformedBatch : public ::testing::TestWithParam<MalformedCase> {};
 
+// Five fields, each within the field limit, that together pass the record limit.
+const std::string kLongRecord = [] {
+    std::string record(kMaxFieldBytes, '1');
+    for (int i = 0; i < 4; ++i) record += "," + std::string(kMaxFieldBytes, '2');
+    return record + "\n";
+}();
+
 const std::string kHeaderOut =
     "quantity,temperature,density,vcf,volume15,result,density_air,message\r\n";
 const std::string kTypicalOut = "120,25.0,0.8500,0.9917,119.004,101.153,0.849,\r\n";
@@ -127,10 +135,107 @@ INSTANTIATE_TEST_SUITE_P(
                       kHeaderOut + kTypicalOut},
         MalformedCase{"OverlongUtf8", "quantity,temperature,density\n\xC0\xAF,1,1\n", 2,
                       kHeaderOut},
+        // The bad byte's own line, not the line where its quoted field ends.
+        MalformedCase{"InvalidUtf8InAQuotedFieldOverLines",
+                      "quantity,temperature,density\n\"1\n2\xFF\n3\",25.0,0.8500\n", 3, kHeaderOut},
+        MalformedCase{"FieldBeyondTheLimit",
+                      "quantity,temperature,density\n120,25.0,0.8500\n1," +
+                          std::string(kMaxFieldBytes + 1, ' ') + ",0.85\n",
+                      3, kHeaderOut + kTypicalOut},
+        MalformedCase{
+            "QuotedFieldBeyondTheLimit",
+            "quantity,temperature,density\n\"" + std::string(kMaxFieldBytes, '\n') + "x\",1,1\n",
+            2 + static_cast<long>(kMaxFieldBytes), kHeaderOut},
+        MalformedCase{"RecordBeyondTheLimit", "quantity,temperature,density\n" + kLongRecord, 2,
+                      kHeaderOut},
         MalformedCase{"LineCountsBreaksInsideQuotes",
                       "quantity,temperature,density\n\"1\n2\",25.0,0.8500\n9,9\n", 4,
                       kHeaderOut + "\"1\n2\",25.0,0.8500,,,,,Enter quantity of product.\r\n"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Batch, ALimitMessageSaysWhatIsTooLong) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"" + std::string(kMaxFieldBytes + 10, 'x'), "line 2: a field longer than 65536 bytes"},
+        {kLongRecord, "line 2: a record longer than 262144 bytes"}};
+    for (const auto& [row, message] : cases) {
+        std::istringstream in("quantity,temperature,density\n" + row);
+        std::ostringstream out;
+        try {
+            RunBatch(in, out, kPlainFormat);
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const CsvError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+TEST(Batch, FieldsGoOutByteForByte) {
+    // A lone CR, a CRLF and a LF inside quotes come out as they came in.
+    const std::string field = "\"1\r2\r\n3\n4\"";
+    EXPECT_EQ(Batch("quantity,temperature,density\n" + field + ",25.0,0.8500\n"),
+              kHeaderOut + field + ",25.0,0.8500,,,,,Enter quantity of product.\r\n");
+}
+
+// A stream buffer that hands out its text, then fails as a disk or a terminal does.
+class FailingInput : public std::streambuf {
+  public:
+    explicit FailingInput(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw ReadError("Input/output error"); }
+
+  private:
+    std::string text_;
+};
+
+TEST(Batch, AReadErrorNamesTheLineReachedAfterWritingEveryRowBefore) {
+    std::string rows = "quantity,temperature,density\n";
+    for (int i = 0; i < 100; ++i) rows += "120,25.0,0.8500\n";
+    FailingInput input(rows + "12");
+    std::istream in(&input);
+    std::ostringstream out;
+    try {
+        RunBatch(in, out, kPlainFormat);
+        FAIL() << "no error";
+    } catch (const ReadError& e) {
+        EXPECT_STREQ(e.what(), "line 102: Input/output error");
+    }
+    std::string expected = kHeaderOut;
+    for (int i = 0; i < 100; ++i) expected += kTypicalOut;
+    EXPECT_EQ(out.str(), expected) << "the row cut short by the error is not computed";
+}
+
+// An output that takes `room` bytes, then refuses every write.
+class FullOutput : public std::streambuf {
+  public:
+    explicit FullOutput(std::size_t room) : room_(room) {}
+    std::size_t taken = 0;
+    std::size_t calls = 0;
+
+  protected:
+    int_type overflow(int_type c) override {
+        ++calls;
+        if (taken == room_) return traits_type::eof();
+        ++taken;
+        return c;
+    }
+
+  private:
+    std::size_t room_;
+};
+
+TEST(Batch, StopsAtTheFirstFailedWrite) {
+    std::string rows = "quantity,temperature,density\n";
+    for (int i = 0; i < 10000; ++i) rows += "120,25.0,0.8500\n";
+    std::istringstream in(rows);
+    FullOutput full(kHeaderOut.size() + kTypicalOut.size());
+    std::ostream out(&full);
+    EXPECT_THROW(RunBatch(in, out, kPlainFormat), WriteError);
+    EXPECT_EQ(full.taken, kHeaderOut.size() + kTypicalOut.size());
+    EXPECT_LT(full.calls, full.taken + 2 * kTypicalOut.size()) << "rows went on after the failure";
+}
 
 TEST(Csv, Utf8Rules) {
     EXPECT_TRUE(IsUtf8("plain"));

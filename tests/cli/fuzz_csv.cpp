@@ -1,5 +1,6 @@
 // libFuzzer target: the batch reader on any bytes. A crash, a sanitizer report, or an error
-// that is not a CsvError fails it; so does a record written back that reads differently.
+// that is not a CsvError fails it; so does a record written back that reads differently,
+// or fields written and read back that are not the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -34,6 +35,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!empty && (!reread.Next(back) || back != fields)) __builtin_trap();
         }
     } catch (const cli::CsvError&) {
+    }
+    // The bytes themselves as fields (split at NUL): written and read back, each field is
+    // the same bytes, line breaks of every kind included.
+    std::vector<std::string> own(1);
+    for (char c : input) {
+        if (c == '\0') {
+            own.emplace_back();
+        } else {
+            own.back() += c;
+        }
+    }
+    bool utf8 = true;
+    for (const std::string& f : own) utf8 = utf8 && cli::IsUtf8(f);
+    if (utf8 && !(own.size() == 1 && own[0].empty())) {
+        std::string written;
+        cli::AppendCsvRecord(written, {own.begin(), own.end()});
+        std::istringstream again(written);
+        cli::CsvReader reread(again);
+        std::vector<std::string> back;
+        try {
+            if (!reread.Next(back) || back != own) __builtin_trap();
+        } catch (const cli::CsvError&) {
+            // only a field or record beyond the reader's limits may be refused
+            if (written.size() <= cli::kMaxFieldBytes) __builtin_trap();
+        }
     }
     return 0;
 }

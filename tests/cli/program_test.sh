@@ -25,7 +25,34 @@ check "calc de_DE" "$(printf 'vcf\t0,9917\nvolume15\t119,004\nresult\t101,153\nd
 out=$("$cli" calc --quantity 120 --temperature 25.0 --density 1.2 2>"$work/err"); status=$?
 check "refused status" 2 "$status"
 check "refused message" "Check inputed value: Ente density from 0.650 to 1.075" "$(cat "$work/err")"
-check "refused labels" "$(printf 'vcf\t\nvolume15\t\nresult\t\ndensity_air\t1.199')" "$out"
+check "refused prints nothing" "" "$out"
+
+# Read and write errors: a status, a message, and whatever was computed before them.
+"$cli" batch /etc >/dev/null 2>"$work/err"; check "directory status" 66 $?
+grep -q "cannot read /etc: Is a directory" "$work/err"; check "directory message" 0 $?
+"$cli" batch <&- >/dev/null 2>"$work/err"; check "closed input status" 66 $?
+printf 'quantity,temperature,density\n120,25.0,0.8500\n' | "$cli" batch >/dev/full 2>"$work/err"
+check "full disk status" 74 $?
+grep -q "cannot write the output: No space left on device" "$work/err"; check "full disk message" 0 $?
+"$cli" --help >/dev/full 2>/dev/null; check "help to a full disk" 74 $?
+"$cli" --version >/dev/full 2>/dev/null; check "version to a full disk" 74 $?
+"$cli" table --density 0.65:1.075:0.0001 --temperature -18:95:0.1 >/dev/full 2>/dev/null
+check "table to a full disk" 74 $?
+
+# Argument errors name the right fault.
+"$cli" calc --quantity --temperature 25 >/dev/null 2>"$work/err"; check "missing value status" 64 $?
+check "missing value message" "table54b-cli: --quantity needs a value" "$(head -n 1 "$work/err")"
+out=$("$cli" calc --quantity -h --temperature 25 --density 0.85 2>"$work/err"); status=$?
+check "-h as a value status" 2 "$status"
+check "-h as a value is a quantity" "Check inputed value: Enter quantity of product." "$(cat "$work/err")"
+out=$("$cli" table --density 0.85:0.85:1 --temperature 25:25:1 --decimals 015)
+check "decimals with a leading zero" "$(printf 'density,25.0\r\n0.8500,0.991671842497703\r')" "$out"
+out=$("$cli" table --density 0.85:0.86:99999999999999999999 --temperature 25:25:1)
+check "a step beyond the range" "$(printf 'density,25.0\r\n0.8500,0.9917\r')" "$out"
+long=$(printf '%0100000d' 0)
+"$cli" calc --quantity 1 --temperature 1 --density 1 --locale "$long" >/dev/null 2>"$work/err"
+check "long locale status" 64 $?
+check "long locale is cut" 1 "$(head -n 1 "$work/err" | awk '{ print (length($0) < 200) }')"
 
 "$cli" --version >"$work/out"; check "version" "table54b-cli 2.1.0" "$(cat "$work/out")"
 "$cli" --help >"$work/out"; status=$?

@@ -1,0 +1,198 @@
+// The program on real descriptors: a terminal that hangs up, a pipe held open, an endless
+// stream. Each waits for what the program has written, never for a length of time.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+const std::string kProgram = TABLE54B_CLI;
+const std::string kWork = TABLE54B_WORK;
+const std::string kHeader = "quantity,temperature,density\n";
+const std::string kRow = "120,25.0,0.8500\n";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+long Lines(const std::string& text) {
+    long n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+// The program started with `input` as its standard input and files for the other two.
+class Program {
+  public:
+    Program(const std::string& name, int input)
+        : out_(kWork + "/" + name + ".out"), err_(kWork + "/" + name + ".err") {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        char* argv[] = {const_cast<char*>(kProgram.c_str()), const_cast<char*>("batch"), nullptr};
+        EXPECT_EQ(posix_spawn(&pid_, kProgram.c_str(), &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    // Until the output holds `lines` lines; false if the program ends first, or writes nothing
+    // new for a minute (it is then waiting with rows held back).
+    bool WaitForLines(long lines) {
+        auto progress = std::chrono::steady_clock::now();
+        long seen = 0;
+        for (;;) {
+            const long now = Lines(Output());
+            if (now != seen) seen = now, progress = std::chrono::steady_clock::now();
+            if (std::chrono::steady_clock::now() - progress > std::chrono::minutes(1)) return false;
+            if (Lines(Output()) >= lines) return true;
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                status_ = status;
+                return Lines(Output()) >= lines;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    // The exit status, and the peak memory in KiB.
+    int Wait() {
+        if (pid_ > 0) {
+            rusage usage{};
+            wait4(pid_, &status_, 0, &usage);
+            peakKiB_ = usage.ru_maxrss;
+            pid_ = -1;
+        }
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+    }
+    long PeakKiB() const { return peakKiB_; }
+    std::string Output() const { return ReadFile(out_); }
+    std::string Errors() const { return ReadFile(err_); }
+
+  private:
+    std::string out_, err_;
+    pid_t pid_ = -1;
+    int status_ = 0;
+    long peakKiB_ = 0;
+};
+
+void WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ASSERT_GT(n, 0) << std::strerror(errno);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+class ProgramIo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        signal(SIGPIPE, SIG_IGN);
+        std::system(("mkdir -p '" + kWork + "'").c_str());
+    }
+};
+
+TEST_F(ProgramIo, RowsComeOutAsTheyAreReadFromAPipe) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+    Program program("pipe", pipeFds[0]);
+    close(pipeFds[0]);
+    WriteAll(pipeFds[1], kHeader + kRow + kRow + kRow);
+    // The pipe stays open: the three rows must come out before the program waits for more.
+    EXPECT_TRUE(program.WaitForLines(4));
+    close(pipeFds[1]);
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_EQ(Lines(program.Output()), 4);
+}
+
+TEST_F(ProgramIo, ATerminalThatHangsUpKeepsEveryRowComputed) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    Program program("terminal", terminal);
+    close(terminal);
+    std::string rows = kHeader;
+    for (int i = 0; i < 100; ++i) rows += kRow;
+    WriteAll(master, rows);
+    ASSERT_TRUE(program.WaitForLines(101)) << program.Errors();
+    close(master);  // the terminal hangs up: the next read fails with EIO
+    EXPECT_EQ(program.Wait(), 74);
+    EXPECT_EQ(Lines(program.Output()), 101);
+    EXPECT_NE(program.Errors().find("standard input, line 102: "), std::string::npos)
+        << program.Errors();
+}
+
+// How a run over a pipe ended, and its peak memory.
+struct Outcome {
+    int status;
+    long peakKiB;
+    std::string errors;
+};
+
+// Feeds `start` and then, if wanted, `endless` bytes without end, until the program stops
+// reading.
+Outcome Feed(const std::string& name, const std::string& start,
+             std::optional<char> endless = std::nullopt) {
+    int pipeFds[2];
+    EXPECT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+    Program program(name, pipeFds[0]);
+    close(pipeFds[0]);
+    const std::string block(1 << 16, endless.value_or(' '));
+    std::size_t done = 0;
+    while (done < start.size()) {
+        const ssize_t n = write(pipeFds[1], start.data() + done, start.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    while (endless && write(pipeFds[1], block.data(), block.size()) > 0) {
+    }
+    close(pipeFds[1]);
+    const int status = program.Wait();
+    return {status, program.PeakKiB(), program.Errors()};
+}
+
+TEST_F(ProgramIo, AnEndlessStreamStopsAtTheLimitInFlatMemory) {
+    std::string thousand = kHeader;
+    for (int i = 0; i < 1000; ++i) thousand += kRow;
+    const Outcome few = Feed("thousand", thousand);
+    ASSERT_EQ(few.status, 0) << few.errors;
+
+    const Outcome quote = Feed("endless_quote", kHeader + "\"", '\0');
+    EXPECT_EQ(quote.status, 65);
+    EXPECT_NE(quote.errors.find("line 2: a field longer than 65536 bytes"), std::string::npos)
+        << quote.errors;
+    const Outcome line = Feed("endless_line", kHeader, '7');
+    EXPECT_EQ(line.status, 65);
+    EXPECT_NE(line.errors.find("line 2: a field longer than"), std::string::npos) << line.errors;
+    EXPECT_LT(quote.peakKiB, few.peakKiB + 4096);
+    EXPECT_LT(line.peakKiB, few.peakKiB + 4096);
+}
+
+}  // namespace
