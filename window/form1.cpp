@@ -148,6 +148,7 @@ QComboBox* Form1::AddCombo(const char* name, QRect place, StepList list) {
     // gives an editable combo box a completer over its list unless the line edit comes
     // with one; an empty one spares building that, and then none is kept.
     auto* edit = new QLineEdit(combo);
+    edit->setMaxLength(std::numeric_limits<int>::max());  // the inputs have no length limit
     edit->setCompleter(new QCompleter(edit));
     combo->setLineEdit(edit);
     combo->setCompleter(nullptr);

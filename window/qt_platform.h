@@ -10,7 +10,12 @@
 #include "window/message_box.h"
 #include "window/platform.h"
 
+class QMessageBox;
+
 namespace window {
+
+// Makes the box at least wide enough for its whole title in a window frame.
+void WidenForTitle(QMessageBox& box);
 
 // A modal QMessageBox with the title, the prompt, one OK button and no icon.
 class QtMessageBox : public MessageBox {

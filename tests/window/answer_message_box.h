@@ -13,6 +13,7 @@ struct SeenBox {
     qsizetype buttons = 0;
     QMessageBox::Icon icon = QMessageBox::Information;
     bool modal = false;
+    int width = 0;
 };
 
 // Waits for the next modal message box, notes what it shows and presses its only button.
@@ -27,6 +28,7 @@ void AnswerNextBox(SeenBox* seen) {
         seen->buttons = box->buttons().size();
         seen->icon = box->icon();
         seen->modal = box->isModal();
+        seen->width = box->width();
         box->buttons().front()->click();
         poll->deleteLater();
     });

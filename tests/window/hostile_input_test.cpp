@@ -130,5 +130,32 @@ TEST_F(HostileInput, RandomClicksNeverShowInfNanOrUnformattedResults) {
     EXPECT_GT(successes, 50);  // the walk does reach real calculations
 }
 
+// A paste longer than Qt's default 32,767 characters is read whole in every input: here the
+// text is no number, and each field says so instead of reading a cut-short "25".
+TEST_F(HostileInput, LongPastesAreReadWhole) {
+    const QString pasted = "25" + QString(40000, ' ') + "9";
+    const struct {
+        const char* field;
+        const char* message;
+    } fields[] = {
+        {"Text1", "Check inputed value: Enter quantity of product."},
+        {"Combo2", "Check inputed value: Enter temperature from -18 to +95. Celsium degrees."},
+        {"Combo1", "Check inputed value: Ente density from 0.650 to 1.075"},
+        {"Combo3", "Check inputed value: Ente density from 0.650 to 1.075"}};
+    for (const auto& f : fields) {
+        Text1()->setText("120");
+        Combo("Combo2")->setEditText("25.0");
+        Combo("Combo1")->setEditText("0.8500");
+        Combo("Combo3")->setEditText("0.001");
+        QLineEdit* edit = std::string(f.field) == "Text1" ? Text1() : Combo(f.field)->lineEdit();
+        edit->clear();
+        edit->insert(pasted);  // as a paste arrives
+        ASSERT_EQ(edit->text().size(), pasted.size()) << f.field;
+        messages->shown.clear();
+        Click("Command3");
+        EXPECT_EQ(Titles(), std::vector<std::string>{f.message}) << f.field;
+    }
+}
+
 }  // namespace
 }  // namespace window

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +33,18 @@ TEST(RealMessageBox, ShowsTitlePromptOneButtonNoIconAndWaits) {
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_TRUE(seen.modal);
+}
+
+TEST(RealMessageBox, IsWideEnoughForItsWholeTitle) {
+    // A prompt shorter than its title: the frame's title bar needs the title's width and
+    // room for its buttons, or the window manager writes "Check... value".
+    SeenBox seen;
+    AnswerNextBox(&seen);
+    QtMessageBox(nullptr).Show("Check inputed value", "x");
+    ASSERT_TRUE(seen.seen);
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    // The title, and a title-bar square each for the frame's icon and its three buttons.
+    EXPECT_GT(seen.width, title.horizontalAdvance("Check inputed value") + 4 * title.height());
 }
 
 TEST(RealMessageBox, IsWhatTheDefaultWindowShows) {
