@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -29,7 +31,48 @@ void PinPalette(QWidget& w) {
     w.setPalette(pinned);
 }
 
+// WCAG's contrast ratio of two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
+
+// The page is paper, whatever the screen's theme: the print background (white in the
+// standard scheme; white too where a theme makes it dark) with dark ink. A text colour that
+// already reads well on it is kept, so the standard scheme prints exactly as it always has;
+// under a dark theme the text turns black and the fields' own background white.
+PrintableWindow::InkOnPaper::InkOnPaper(QWidget& client)
+    : client_(client), palette_(client.palette()), own_(client.testAttribute(Qt::WA_SetPalette)) {
+    constexpr double kReadable = 4.5;
+    QColor paper = client.palette().color(QPalette::Window);
+    if (paper.lightnessF() < 0.5f) paper = Qt::white;
+    QPalette ink = client.palette();
+    ink.setColor(QPalette::Window, paper);
+    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText}) {
+        if (Contrast(ink.color(text), paper) < kReadable) ink.setColor(text, Qt::black);
+    }
+    if (Contrast(ink.color(QPalette::Text), ink.color(QPalette::Base)) < kReadable ||
+        ink.color(QPalette::Base).lightnessF() < 0.5f) {
+        ink.setColor(QPalette::Base, paper);
+        ink.setColor(QPalette::Text, Qt::black);
+    }
+    if (ink != palette_) client.setPalette(ink);
+}
+
+PrintableWindow::InkOnPaper::~InkOnPaper() {
+    if (client_.palette() == palette_) return;
+    client_.setPalette(own_ ? palette_ : QPalette());
+    if (!own_) client_.setAttribute(Qt::WA_SetPalette, false);
+}
 
 PrintableWindow::PrintableWindow(QWidget& client, std::shared_ptr<report::WindowPrinter> printer)
     : client_(client), printer_(std::move(printer)) {
@@ -105,6 +148,7 @@ void PrintableWindow::PrintImage() {
     // The page shows no focus frame, caret or selection; the print handler puts the focus
     // and the selections back afterwards.
     if (QWidget* focus = client_.focusWidget()) focus->clearFocus();
+    const InkOnPaper ink(client_);
     printer_->PrintWindowImage(client_);
 }
 

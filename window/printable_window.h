@@ -35,6 +35,20 @@ class PrintableWindow : public report::PrintWindow {
     void PrintImage() override;
 
   private:
+    // The window's palette while its image is taken: dark ink on the print background.
+    class InkOnPaper {
+      public:
+        explicit InkOnPaper(QWidget& client);
+        ~InkOnPaper();
+        InkOnPaper(const InkOnPaper&) = delete;
+        InkOnPaper& operator=(const InkOnPaper&) = delete;
+
+      private:
+        QWidget& client_;
+        QPalette palette_;
+        bool own_;
+    };
+
     struct Normal {
         QPointer<QWidget> widget;
         QPalette palette;

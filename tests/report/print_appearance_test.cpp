@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -217,6 +218,79 @@ TEST_F(PrintAppearance, AFirstFailureIsRetriedOnceThenOnePage) {
     EXPECT_EQ(printer->calls, 2);
     EXPECT_EQ(printer->pages, 1);
     EXPECT_EQ(Titles(), std::vector<std::string>{"Priter Error: Check printer"});
+}
+
+// The ink on a page: the darkest and the lightest pixel inside a control's place.
+struct Ink {
+    double darkest = 1, lightest = 0;
+};
+
+Ink InkIn(const QImage& page, const QRect& place) {
+    Ink ink;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const double v = QColor(page.pixel(x, y)).valueF();
+            ink.darkest = std::min(ink.darkest, v);
+            ink.lightest = std::max(ink.lightest, v);
+        }
+    }
+    return ink;
+}
+
+// Under a dark desktop theme the page is still dark text on light paper; the window comes
+// back in its own dark look, pixel for pixel.
+class DarkTheme : public PrintAppearance {
+  protected:
+    void SetUp() override {
+        saved_ = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(36, 36, 36));
+        dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+        dark.setColor(QPalette::Base, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, QColor(238, 238, 236));
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+        dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+        PrintAppearance::SetUp();
+    }
+    void TearDown() override {
+        PrintAppearance::TearDown();
+        QApplication::setPalette(saved_);
+    }
+
+  private:
+    QPalette saved_;
+};
+
+TEST_F(DarkTheme, ThePageIsDarkInkOnLightPaperAndTheWindowComesBack) {
+    TypicalCalculation();
+    const QImage before = GrabClient();
+    QImage page;
+    printer->onPrint = [&](QWidget& w) { page = w.grab().toImage(); };
+    Trigger("mnuPintItem");
+    ASSERT_FALSE(page.isNull());
+    for (const char* name : {"Label2", "Label4", "Label20", "Label21", "Label26", "Label10",
+                             "Label13", "Label14", "Text1", "Option3"}) {
+        const Ink ink = InkIn(page, Get<QWidget>(name)->geometry());
+        EXPECT_GT(ink.lightest, 0.9) << name << ": the paper is light";
+        EXPECT_LT(ink.darkest, 0.35) << name << ": the text is dark";
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(GrabClient() == before) << "the window looks different after the print";
+}
+
+// The standard scheme prints as it always has: its text is already dark on white.
+TEST_F(PrintAppearance, TheStandardSchemeKeepsItsOwnColoursOnThePage) {
+    TypicalCalculation();
+    QPalette seen;
+    printer->onPrint = [&](QWidget& w) { seen = w.palette(); };
+    const QPalette text = Client()->palette();
+    Trigger("mnuPintItem");
+    EXPECT_EQ(seen.color(QPalette::WindowText), text.color(QPalette::WindowText));
+    EXPECT_EQ(seen.color(QPalette::Text), text.color(QPalette::Text));
+    EXPECT_EQ(seen.color(QPalette::Base), text.color(QPalette::Base));
 }
 
 }  // namespace
