@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace report {
 namespace {
@@ -32,6 +33,17 @@ std::string PaperName(std::string_view text) {
     return "";
 }
 
+// /etc/papersize names a sheet in lower case ("a4", "letter"); libcups knows those names
+// in the case PPDs use ("A4", "Letter").
+std::optional<Paper> MachineSheet(std::string name) {
+    if (auto paper = Sheet(pwgMediaForLegacy(name.c_str()))) return paper;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (auto paper = Sheet(pwgMediaForPPD(name.c_str()))) return paper;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return Sheet(pwgMediaForPPD(name.c_str()));
+}
+
 double Margin(int hundredths) { return std::max(kMinimumMarginMm, hundredths / 100.0); }
 
 }  // namespace
@@ -54,7 +66,7 @@ Paper ChoosePaper(const std::optional<QueueMedia>& queue, std::string_view paper
         }
     }
     const std::string machine = PaperName(papersize);
-    if (!machine.empty()) paper = Sheet(pwgMediaForLegacy(machine.c_str()));
+    if (!machine.empty()) paper = MachineSheet(machine);
     if (!paper) paper = Sheet(pwgMediaForPWG(usLocale ? "na_letter_8.5x11in" : "iso_a4_210x297mm"));
     paper->left = paper->top = paper->right = paper->bottom = kMinimumMarginMm;
     return *paper;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "window/qt_text.h"
 
@@ -44,34 +45,46 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The page is paper, whatever the screen's theme: a light background (the print background
+// or the controls' own where they are light; white where a theme makes them dark) with dark
+// ink. A text colour that already reads well on it is kept, so the standard scheme prints
+// exactly as it always has; under a dark theme the text turns black and the backgrounds
+// white.
+QPalette OnPaper(QPalette p) {
+    constexpr double kReadable = 4.5;
+    for (auto [back, text] : {std::pair{QPalette::Window, QPalette::WindowText},
+                              std::pair{QPalette::Button, QPalette::ButtonText},
+                              std::pair{QPalette::Base, QPalette::Text}}) {
+        if (p.color(back).lightnessF() < 0.5f) p.setColor(back, Qt::white);
+        if (Contrast(p.color(text), p.color(back)) < kReadable) p.setColor(text, Qt::black);
+    }
+    return p;
+}
+
 }  // namespace
 
-// The page is paper, whatever the screen's theme: the print background (white in the
-// standard scheme; white too where a theme makes it dark) with dark ink. A text colour that
-// already reads well on it is kept, so the standard scheme prints exactly as it always has;
-// under a dark theme the text turns black and the fields' own background white.
-PrintableWindow::InkOnPaper::InkOnPaper(QWidget& client)
-    : client_(client), palette_(client.palette()), own_(client.testAttribute(Qt::WA_SetPalette)) {
-    constexpr double kReadable = 4.5;
-    QColor paper = client.palette().color(QPalette::Window);
-    if (paper.lightnessF() < 0.5f) paper = Qt::white;
-    QPalette ink = client.palette();
-    ink.setColor(QPalette::Window, paper);
-    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText}) {
-        if (Contrast(ink.color(text), paper) < kReadable) ink.setColor(text, Qt::black);
+PrintableWindow::InkOnPaper::InkOnPaper(QWidget& client) {
+    Ink(client);
+    for (QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->testAttribute(Qt::WA_SetPalette)) Ink(*child);
     }
-    if (Contrast(ink.color(QPalette::Text), ink.color(QPalette::Base)) < kReadable ||
-        ink.color(QPalette::Base).lightnessF() < 0.5f) {
-        ink.setColor(QPalette::Base, paper);
-        ink.setColor(QPalette::Text, Qt::black);
-    }
-    if (ink != palette_) client.setPalette(ink);
+}
+
+void PrintableWindow::InkOnPaper::Ink(QWidget& w) {
+    const QPalette inked = OnPaper(w.palette());
+    if (inked == w.palette()) return;
+    saved_.push_back({&w, w.palette(), w.testAttribute(Qt::WA_SetPalette)});
+    w.setPalette(inked);
 }
 
 PrintableWindow::InkOnPaper::~InkOnPaper() {
-    if (client_.palette() == palette_) return;
-    client_.setPalette(own_ ? palette_ : QPalette());
-    if (!own_) client_.setAttribute(Qt::WA_SetPalette, false);
+    // The children first: the window's own palette change would otherwise reach them again.
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        QWidget* w = it->widget.data();
+        if (w == nullptr) continue;
+        w->setPalette(it->own ? it->palette : QPalette());
+        if (!it->own) w->setAttribute(Qt::WA_SetPalette, false);
+    }
 }
 
 PrintableWindow::PrintableWindow(QWidget& client, std::shared_ptr<report::WindowPrinter> printer)

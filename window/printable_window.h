@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "report/print_window.h"
 #include "report/window_printer.h"
@@ -35,7 +36,8 @@ class PrintableWindow : public report::PrintWindow {
     void PrintImage() override;
 
   private:
-    // The window's palette while its image is taken: dark ink on the print background.
+    // The palettes while the window's image is taken: dark ink on the print background,
+    // for the window and for each control with a palette of its own.
     class InkOnPaper {
       public:
         explicit InkOnPaper(QWidget& client);
@@ -44,9 +46,13 @@ class PrintableWindow : public report::PrintWindow {
         InkOnPaper& operator=(const InkOnPaper&) = delete;
 
       private:
-        QWidget& client_;
-        QPalette palette_;
-        bool own_;
+        struct Saved {
+            QPointer<QWidget> widget;
+            QPalette palette;
+            bool own;
+        };
+        void Ink(QWidget& w);
+        std::vector<Saved> saved_;
     };
 
     struct Normal {

@@ -1,19 +1,28 @@
-// File > Print through the real printer onto a real queue: a private CUPS scheduler that
-// these tests start and stop themselves, with a cups-pdf queue as its default.
+// File > Print through the real printer onto real queues: a private CUPS scheduler that
+// these tests start and stop themselves. Its queues print to /dev/null; the scheduler keeps
+// every submitted document in its spool, inside the build folder, and the checks read it.
 #include <cups/cups.h>
-#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "../window/form1_fixture.h"
+#include "report/cups_printer.h"
 #include "report/qt_printer.h"
 
 namespace window {
@@ -40,13 +49,20 @@ Output Shell(const std::string& command) {
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
+std::string FileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 // The scheduler lives in the build tree (or a short folder of /tmp when the socket's path
 // would be too long for a Unix socket) for the whole test program.
 class PrivateCups : public ::testing::Environment {
   public:
     void SetUp() override {
         if (geteuid() != 0) {
-            skipReason = "the cups-pdf backend runs only for root";
+            skipReason = "the private scheduler is tested as root";
             return;
         }
         dir = fs::absolute(TABLE54B_PRINT_QUEUE_DIR).string();
@@ -58,9 +74,6 @@ class PrivateCups : public ::testing::Environment {
         ASSERT_EQ(started.status, 0) << started.text;
         socket = dir + "/run/cups.sock";
         UseServer(socket);
-        const passwd* user = getpwuid(geteuid());
-        ASSERT_NE(user, nullptr);
-        pdfFolder = fs::path(user->pw_dir) / "PDF";
     }
     void TearDown() override {
         if (!dir.empty()) Shell(Quoted(script) + " stop " + Quoted(dir));
@@ -74,7 +87,6 @@ class PrivateCups : public ::testing::Environment {
     const std::string script = TABLE54B_PRIVATE_CUPS_SCRIPT;
     std::string dir;
     std::string socket;
-    fs::path pdfFolder;
     std::string skipReason;
 };
 
@@ -87,26 +99,89 @@ std::set<fs::path> FilesIn(const fs::path& folder) {
     return files;
 }
 
+// A page rendered in grey at 72 dots per inch: one pixel is one point.
+struct Raster {
+    int width = 0, height = 0;
+    std::string grey;  // one byte per pixel, row by row
+    int At(int x, int y) const {
+        return static_cast<unsigned char>(grey[static_cast<std::size_t>(y * width + x)]);
+    }
+};
+
+Raster Render(const fs::path& pdf, const fs::path& prefix) {
+    Raster page;
+    const Output made = Shell("pdftoppm -r 72 -gray -singlefile " + Quoted(pdf.string()) + " " +
+                              Quoted(prefix.string()));
+    if (made.status != 0) return page;
+    const std::string pgm = FileText(prefix.string() + ".pgm");
+    std::istringstream header(pgm);
+    std::string magic;
+    int maxValue = 0;
+    header >> magic >> page.width >> page.height >> maxValue;
+    if (magic != "P5" || maxValue != 255) return {};
+    const auto start = static_cast<std::size_t>(header.tellg()) + 1;
+    const auto pixels =
+        static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
+    page.grey = pgm.substr(start, pixels);
+    if (page.grey.size() != pixels) return {};
+    return page;
+}
+
+// The smallest rectangle holding every pixel that is not paper white.
+struct Box {
+    int left, top, right, bottom;
+};
+Box InkBox(const Raster& page) {
+    Box box{page.width, page.height, -1, -1};
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            if (page.At(x, y) >= 250) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                   std::max(box.bottom, y)};
+        }
+    }
+    return box;
+}
+
+int InkPixels(const Raster& page) {
+    int ink = 0;
+    for (const char c : page.grey) ink += static_cast<unsigned char>(c) < 128 ? 1 : 0;
+    return ink;
+}
+
+// The pixels where two pages of one size differ by more than a quarter of black to white.
+int DifferentPixels(const Raster& a, const Raster& b) {
+    int different = 0;
+    for (std::size_t i = 0; i < a.grey.size() && i < b.grey.size(); ++i) {
+        const int d = static_cast<unsigned char>(a.grey[i]) - static_cast<unsigned char>(b.grey[i]);
+        different += std::abs(d) > 64 ? 1 : 0;
+    }
+    return different;
+}
+
 class PrintQueue : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!cups->skipReason.empty()) GTEST_SKIP() << cups->skipReason;
         ASSERT_FALSE(cups->socket.empty()) << "the private scheduler did not start";
         PrivateCups::UseServer(cups->socket);
-        Lp("cupsenable table54b-test; cupsaccept table54b-test");
-        pdfsBefore = FilesIn(cups->pdfFolder);
+        Lp("for q in table54b-test table54b-letter table54b-borderless; do cupsenable $q; "
+           "cupsaccept $q; done; lpadmin -d table54b-test");
         spoolBefore = FilesIn(cups->dir + "/spool");
-        messages = std::make_shared<testing::RecordingMessageBox>();
-        form = std::make_unique<Form1>(
-            Form1::Services{.messages = messages,
-                            .locale = std::make_shared<QtLocaleSource>(
-                                QLocale(QLocale::English, QLocale::UnitedStates))});
-        // no printer given: the real one
-        form->show();
+        Open(nullptr);
     }
-    void TearDown() override {
-        for (const fs::path& p : NewPdfs()) fs::remove(p);  // leave root's PDF folder as it was
-        PrivateCups::UseServer(cups->socket);
+    void TearDown() override { PrivateCups::UseServer(cups->socket); }
+
+    // A shown window; with no printer given, the real one.
+    void Open(std::shared_ptr<report::WindowPrinter> printer) {
+        form.reset();
+        messages = std::make_shared<testing::RecordingMessageBox>();
+        form = std::make_unique<Form1>(Form1::Services{
+            .messages = messages,
+            .locale =
+                std::make_shared<QtLocaleSource>(QLocale(QLocale::English, QLocale::UnitedStates)),
+            .printer = std::move(printer)});
+        form->show();
     }
 
     Output Lp(const std::string& command) const {
@@ -122,13 +197,6 @@ class PrintQueue : public ::testing::Test {
     }
     void Print() const { form->findChild<QAction*>("mnuPintItem")->trigger(); }
 
-    std::set<fs::path> NewPdfs() const {
-        std::set<fs::path> fresh;
-        for (const fs::path& p : FilesIn(cups->pdfFolder)) {
-            if (!pdfsBefore.contains(p)) fresh.insert(p);
-        }
-        return fresh;
-    }
     // The documents the scheduler kept as they were submitted (d<job>-001).
     std::set<fs::path> NewSpooledDocuments() const {
         std::set<fs::path> fresh;
@@ -140,16 +208,32 @@ class PrintQueue : public ::testing::Test {
         }
         return fresh;
     }
-    // Waits until the queue is empty and the job's file is written, at most 30 s.
-    void WaitForTheQueue() const {
+    // The one document this test submitted, once the scheduler is done with it (at most
+    // 30 s on a loaded machine); empty when there is not exactly one.
+    fs::path TheSpooledDocument() const {
         for (int i = 0; i < 300; ++i) {
-            if (Lp("lpstat -o table54b-test").text.empty() && !NewPdfs().empty()) break;
+            if (Lp("lpstat -o").text.empty() && !NewSpooledDocuments().empty()) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto documents = NewSpooledDocuments();
+        if (documents.size() != 1) return {};
+        return *documents.begin();
     }
+    // The job's "media", from the attributes the scheduler keeps beside its document
+    // (c<job>, IPP encoded: a tag, the name's length and name, the value's length and value).
+    static std::string JobMedia(const fs::path& document) {
+        const std::string name = document.filename().string();
+        const std::string attributes =
+            FileText(document.parent_path() / ("c" + name.substr(1, name.size() - 5)));
+        const std::string key("\0\5media", 7);
+        const std::size_t at = attributes.find(key);
+        if (at == std::string::npos || at + key.size() + 2 > attributes.size()) return "";
+        const auto high = static_cast<unsigned char>(attributes[at + key.size()]);
+        const auto low = static_cast<unsigned char>(attributes[at + key.size() + 1]);
+        return attributes.substr(at + key.size() + 2, std::size_t{high} * 256 + low);
+    }
+    std::string ErrorLog() const { return FileText(cups->dir + "/log/error_log"); }
 
-    std::set<fs::path> pdfsBefore;
     std::set<fs::path> spoolBefore;
     std::shared_ptr<testing::RecordingMessageBox> messages;
     std::unique_ptr<Form1> form;
@@ -161,16 +245,10 @@ TEST_F(PrintQueue, TheTypicalCalculationGivesOneJobOfOnePageWithItsText) {
     Print();
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_TRUE(messages->shown.empty()) << messages->shown.front().second;
-    WaitForTheQueue();
 
-    const auto pdfs = NewPdfs();
-    ASSERT_EQ(pdfs.size(), 1u) << Lp("cat " + Quoted(cups->dir + "/log/error_log")).text;
-    const Output info = Shell("pdfinfo " + Quoted(pdfs.begin()->string()));
-    EXPECT_NE(info.text.find("Pages:           1\n"), std::string::npos) << info.text;
-
-    const auto spooled = NewSpooledDocuments();
-    ASSERT_EQ(spooled.size(), 1u);
-    const std::string document = Quoted(spooled.begin()->string());
+    const fs::path spooled = TheSpooledDocument();
+    ASSERT_FALSE(spooled.empty()) << ErrorLog();
+    const std::string document = Quoted(spooled.string());
     const Output submitted = Shell("pdfinfo " + document);
     EXPECT_NE(submitted.text.find("Pages:           1\n"), std::string::npos) << submitted.text;
     const Output text = Shell("pdftotext -layout " + document + " -");
@@ -192,6 +270,94 @@ TEST_F(PrintQueue, TheTypicalCalculationGivesOneJobOfOnePageWithItsText) {
     EXPECT_LT(ms, 5000);
 }
 
+// Each queue's own default paper, never a borderless one; the whole window at least 10 mm
+// inside every edge; the job's media naming the page's own size.
+struct QueuePaper {
+    const char* queue;
+    const char* media;
+    int widthPt, lengthPt;  // the page size pdfinfo reports, rounded
+};
+
+class PaperOfTheQueue : public PrintQueue, public ::testing::WithParamInterface<QueuePaper> {};
+
+TEST_P(PaperOfTheQueue, IsThePageSizeWithTheWindowInsideTenMillimetres) {
+    const QueuePaper& want = GetParam();
+    Lp(std::string("lpadmin -d ") + want.queue);
+    TypicalCalculation();
+    Print();
+    ASSERT_TRUE(messages->shown.empty()) << messages->shown.front().second;
+    const fs::path spooled = TheSpooledDocument();
+    ASSERT_FALSE(spooled.empty()) << ErrorLog();
+
+    const Output info = Shell("pdfinfo " + Quoted(spooled.string()));
+    double width = 0, length = 0;
+    const std::size_t at = info.text.find("Page size:");
+    ASSERT_NE(at, std::string::npos) << info.text;
+    ASSERT_EQ(std::sscanf(info.text.c_str() + at, "Page size: %lf x %lf", &width, &length), 2);
+    EXPECT_NEAR(width, want.widthPt, 0.5) << info.text;
+    EXPECT_NEAR(length, want.lengthPt, 0.5) << info.text;
+
+    EXPECT_EQ(JobMedia(spooled), want.media);
+
+    const Raster page = Render(spooled, spooled.string() + "-page");
+    ASSERT_EQ(page.width, std::lround(width));
+    const Box ink = InkBox(page);
+    ASSERT_GE(ink.right, ink.left) << "an empty page";
+    const double tenMm = 10.0 / 25.4 * 72.0;  // in points, one pixel each
+    EXPECT_GE(ink.left, tenMm - 1);
+    EXPECT_GE(ink.top, tenMm - 1);
+    EXPECT_LE(ink.right, page.width - tenMm);
+    EXPECT_LE(ink.bottom, page.height - tenMm);
+    // The window keeps its size on the page: it fits, so it is not scaled down.
+    const QSize client = form->centralWidget()->size();
+    EXPECT_GT(ink.right - ink.left, client.width() * 72 / 96 * 8 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeQueues, PaperOfTheQueue,
+    ::testing::Values(QueuePaper{"table54b-test", "iso_a4_210x297mm", 595, 842},
+                      QueuePaper{"table54b-letter", "na_letter_8.5x11in", 612, 792},
+                      QueuePaper{"table54b-borderless", "na_letter_8.5x11in", 612, 792}),
+    [](const auto& row) { return std::string(row.param.queue + std::strlen("table54b-")); });
+
+// Under a dark desktop theme the page reads as clearly as under the standard scheme: it is
+// the same page, dark ink on white, to within the odd pixel.
+TEST_F(PrintQueue, ADarkThemePrintsTheSamePageAsTheStandardScheme) {
+    TypicalCalculation();
+    Print();
+    const fs::path standard = TheSpooledDocument();
+    ASSERT_FALSE(standard.empty()) << ErrorLog();
+    const Raster standardPage = Render(standard, standard.string() + "-page");
+
+    const QPalette saved = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(36, 36, 36));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    QApplication::setPalette(dark);
+    spoolBefore = FilesIn(cups->dir + "/spool");
+    Open(nullptr);
+    TypicalCalculation();
+    Print();
+    QApplication::setPalette(saved);
+    const fs::path themed = TheSpooledDocument();
+    ASSERT_FALSE(themed.empty()) << ErrorLog();
+    const Raster themedPage = Render(themed, themed.string() + "-page");
+
+    ASSERT_EQ(themedPage.grey.size(), standardPage.grey.size());
+    const int ink = InkPixels(standardPage);
+    EXPECT_GT(ink, 500) << "an empty page";
+    EXPECT_LT(DifferentPixels(themedPage, standardPage), ink / 20)
+        << "the dark theme's page differs: " << themed << " against " << standard;
+    const Output text = Shell("pdftotext -layout " + Quoted(themed.string()) + " -");
+    for (const char* shown : {"Temperature", "V.C.F.", "0.9917", "119.004", "101.153"}) {
+        EXPECT_NE(text.text.find(shown), std::string::npos) << shown << " in\n" << text.text;
+    }
+}
+
 TEST_F(PrintQueue, AQueueRejectingJobsGivesTwoMessagesAndNoPage) {
     TypicalCalculation();
     Lp("cupsreject table54b-test");
@@ -201,8 +367,6 @@ TEST_F(PrintQueue, AQueueRejectingJobsGivesTwoMessagesAndNoPage) {
         EXPECT_EQ(title, "Priter Error");
         EXPECT_EQ(prompt, "Check printer");
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(NewPdfs().empty());
     EXPECT_TRUE(NewSpooledDocuments().empty());
     EXPECT_FALSE(form->findChild<QPushButton*>("Command3")->isHidden());
 }
@@ -211,8 +375,7 @@ TEST_F(PrintQueue, AStoppedQueueGivesTwoMessagesAndNoPage) {
     Lp("cupsdisable table54b-test");
     Print();
     EXPECT_EQ(messages->shown.size(), 2u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(NewPdfs().empty());
+    EXPECT_TRUE(NewSpooledDocuments().empty());
 }
 
 TEST_F(PrintQueue, NoSchedulerGivesTwoMessagesAndNoPage) {
@@ -222,16 +385,56 @@ TEST_F(PrintQueue, NoSchedulerGivesTwoMessagesAndNoPage) {
     EXPECT_FALSE(form->findChild<QComboBox*>("Combo1")->isHidden());
 }
 
+// A scheduler that takes the connection and never answers: each attempt gives up when its
+// budget is spent, the window goes on with its events meanwhile, and the failure is the
+// usual one.
+TEST_F(PrintQueue, ASchedulerThatNeverAnswersGivesTwoMessagesWithinTheBudget) {
+    const std::string path = cups->dir + "/run/silent.sock";
+    ::unlink(path.c_str());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 16), 0);  // connections wait in the backlog, never answered
+    PrivateCups::UseServer(path);
+
+    constexpr std::chrono::milliseconds budget{2000};
+    Open(std::make_shared<report::CupsPrinter>(budget));
+    TypicalCalculation();
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(50);
+    const auto started = std::chrono::steady_clock::now();
+    Print();
+    const auto took = std::chrono::steady_clock::now() - started;
+    ticker.stop();
+    ::close(listener);
+    ::unlink(path.c_str());
+
+    ASSERT_EQ(messages->shown.size(), 2u);
+    for (const auto& [title, prompt] : messages->shown) {
+        EXPECT_EQ(title, "Priter Error");
+        EXPECT_EQ(prompt, "Check printer");
+    }
+    EXPECT_GT(ticks, 0) << "the window's events waited for the scheduler";
+    EXPECT_GE(took, 2 * budget) << "each attempt waits out its budget";
+    EXPECT_LT(took, std::chrono::seconds(30)) << "an attempt outlived its budget";
+    EXPECT_FALSE(form->findChild<QPushButton*>("Command3")->isHidden());
+}
+
 // The printer for platforms without CUPS built in, here on Qt's own CUPS plugin: it puts
-// the page on the default queue, and with no default printer it says so.
+// the page on the default queue.
 TEST_F(PrintQueue, QtsNativeEnginePrintsOnePageOnTheDefaultQueue) {
     TypicalCalculation();
     report::QtNativePrinter printer;
     printer.PrintWindowImage(*form->centralWidget());
-    WaitForTheQueue();
-    const auto pdfs = NewPdfs();
-    ASSERT_EQ(pdfs.size(), 1u);
-    EXPECT_NE(Shell("pdfinfo " + Quoted(pdfs.begin()->string())).text.find("Pages:           1\n"),
+    const fs::path spooled = TheSpooledDocument();
+    ASSERT_FALSE(spooled.empty()) << ErrorLog();
+    EXPECT_NE(Shell("pdfinfo " + Quoted(spooled.string())).text.find("Pages:           1\n"),
               std::string::npos);
 }
 

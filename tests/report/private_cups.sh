@@ -1,13 +1,17 @@
 #!/bin/sh
-# A private CUPS scheduler for the print tests, with a cups-pdf queue as its default. It
-# lives in DIR and listens only on a Unix socket there, so the machine's own printing is
-# left as it was.
+# A private CUPS scheduler for the print tests. It lives in DIR and listens only on a Unix
+# socket there, so the machine's own printing is left as it was. Its three queues print to
+# /dev/null; the scheduler keeps each submitted document in DIR/spool as d<job>-001, so the
+# pages stay inside DIR:
+#   table54b-test        A4 (the PPD's default), the default queue
+#   table54b-letter      US Letter
+#   table54b-borderless  borderless US Letter as its default media
 #   private_cups.sh start DIR   starts it; prints the socket to give as CUPS_SERVER
 #   private_cups.sh stop DIR    stops it by its PID
 set -eu
 command=$1
 dir=$2
-queue=table54b-test
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 sock="$dir/run/cups.sock"
 
 case "$command" in
@@ -22,6 +26,7 @@ WebInterface No
 Browsing Off
 DefaultAuthType None
 PreserveJobFiles Yes
+DirtyCleanInterval 0
 LogLevel warn
 <Location />
   Allow all
@@ -57,11 +62,18 @@ CONF
         fi
         sleep 0.1
     done
-    lpadmin -p "$queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-        -o printer-error-policy=abort-job -o printer-is-shared=false -o TitlePref=1 2>/dev/null
-    lpadmin -d "$queue"
-    cupsenable "$queue"
-    cupsaccept "$queue"
+    add_queue() {
+        name=$1
+        shift
+        lpadmin -p "$name" -E -v file:/dev/null -P "$ppd" -o printer-error-policy=abort-job \
+            -o printer-is-shared=false "$@" 2>/dev/null
+        cupsenable "$name"
+        cupsaccept "$name"
+    }
+    add_queue table54b-test
+    add_queue table54b-letter -o media-default=na_letter_8.5x11in
+    add_queue table54b-borderless -o media-default=na_letter_8.5x11in_borderless
+    lpadmin -d table54b-test
     echo "$sock"
     ;;
 stop)
