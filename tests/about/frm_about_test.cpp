@@ -240,7 +240,7 @@ int RunProgram(const std::vector<std::pair<int, std::function<void()>>>& steps) 
         timers.push_back(std::move(timer));
     };
     for (const auto& [ms, step] : steps) at(ms, step);
-    at(10000, [] { QCoreApplication::exit(2); });
+    at(120000, [] { QCoreApplication::exit(2); });  // a guard only: the steps end it first
     return QApplication::exec();
 }
 

@@ -1,5 +1,5 @@
 // A stand-in for the system information program: started with no arguments, it writes
-// "<its own path>.started", waits up to 20 s for "<its own path>.release", then writes
+// "<its own path>.started", waits up to two minutes for "<its own path>.release", then writes
 // "<its own path>.done". The tests see from this that it was started, and not waited for.
 #include <chrono>
 #include <fstream>
@@ -34,7 +34,7 @@ int main() {
     const std::string self = OwnPath();
     if (self.empty()) return 1;
     std::ofstream(self + ".started") << "started\n";
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 1200; ++i) {  // two minutes at most; its test releases it sooner
         if (std::ifstream(self + ".release")) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

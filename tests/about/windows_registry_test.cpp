@@ -1,6 +1,6 @@
 // GetKeyValue and StartSysInfo on Windows' own registry API (advapi32), with keys seeded
-// through reg.exe, and a real program started by path. Each test seeds and removes its own
-// keys.
+// in this process through the same API, and a real program started by path. Each test seeds and
+// removes its own keys.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -19,31 +19,42 @@ using testing::StartedProgram;
 
 const char kTestKey[] = "SOFTWARE\\Table54bTest";
 
-// Runs reg.exe with the arguments and waits for it; true when it succeeded.
-bool Reg(const std::string& arguments) {
-    std::string commandLine = "reg.exe " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &process)) {
-        return false;
-    }
-    WaitForSingleObject(process.hProcess, 60000);
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code == 0;
+std::wstring Wide(const std::string& text) {
+    if (text.empty()) return {};
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
 }
 
-bool AddValue(const std::string& key, const std::string& name, const char* type,
+// Seeds a value under HKLM in this process, as the program reads it: strings as UTF-16 with
+// their terminator, a number as its DWORD, no data as an empty value.
+bool AddValue(const std::string& key, const std::string& name, DWORD type,
               const std::string* data) {
-    std::string args = "add \"HKLM\\" + key + "\" /v " + name + " /t " + type;
-    if (data != nullptr) args += " /d \"" + *data + "\"";
-    return Reg(args + " /f");
+    HKEY handle = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, Wide(key).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &handle, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    std::wstring text;
+    DWORD number = 0;
+    const BYTE* bytes = nullptr;
+    DWORD size = 0;
+    if (data != nullptr && type == REG_DWORD) {
+        number = static_cast<DWORD>(std::stoul(*data, nullptr, 0));
+        bytes = reinterpret_cast<const BYTE*>(&number);
+        size = sizeof number;
+    } else if (data != nullptr) {
+        text = Wide(*data);
+        bytes = reinterpret_cast<const BYTE*>(text.c_str());
+        size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+    }
+    const LSTATUS set = RegSetValueExW(handle, Wide(name).c_str(), 0, type, bytes, size);
+    RegCloseKey(handle);
+    return set == ERROR_SUCCESS;
 }
-void DeleteKey(const std::string& key) { Reg("delete \"HKLM\\" + key + "\" /f"); }
+void DeleteKey(const std::string& key) { RegDeleteTreeW(HKEY_LOCAL_MACHINE, Wide(key).c_str()); }
 
 std::string WindowsPath(const std::string& unixPath) {  // Wine's Z: is the Linux root
     std::string path = "Z:" + unixPath;
@@ -53,7 +64,7 @@ std::string WindowsPath(const std::string& unixPath) {  // Wine's Z: is the Linu
 
 struct RealLookupCase {
     std::string name;
-    const char* type;
+    DWORD type;
     std::string data;
     bool withData;
     bool found;
@@ -82,22 +93,21 @@ TEST_P(RealRegistry, GetKeyValueReadsWhatAdvapiReturns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RealRegistry,
-    ::testing::Values(RealLookupCase{"String", "REG_SZ", "C:\\x\\msinfo32.exe", true, true,
-                                     "C:\\x\\msinfo32.exe"},
-                      RealLookupCase{"EmptyString", "REG_SZ", "", true, true, ""},
-                      RealLookupCase{"ExpandableStringNotExpandedAndNotTaken", "REG_EXPAND_SZ",
-                                     "%SystemRoot%\\x.exe", true, true, "before"},
-                      RealLookupCase{"Number", "REG_DWORD", "0x12345678", true, true, "&h12345678"},
-                      RealLookupCase{"EmptyValueThrows", "REG_BINARY", "", false, false, "", true},
-                      RealLookupCase{"String1023FillsTheBuffer", "REG_SZ", std::string(1023, 'a'),
-                                     true, true, std::string(1023, 'a')},
-                      RealLookupCase{"String1024IsTooLong", "REG_SZ", std::string(1024, 'b'), true,
-                                     false, ""}),
+    ::testing::Values(
+        RealLookupCase{"String", REG_SZ, "C:\\x\\msinfo32.exe", true, true, "C:\\x\\msinfo32.exe"},
+        RealLookupCase{"EmptyString", REG_SZ, "", true, true, ""},
+        RealLookupCase{"ExpandableStringNotExpandedAndNotTaken", REG_EXPAND_SZ,
+                       "%SystemRoot%\\x.exe", true, true, "before"},
+        RealLookupCase{"Number", REG_DWORD, "0x12345678", true, true, "&h12345678"},
+        RealLookupCase{"EmptyValueThrows", REG_BINARY, "", false, false, "", true},
+        RealLookupCase{"String1023FillsTheBuffer", REG_SZ, std::string(1023, 'a'), true, true,
+                       std::string(1023, 'a')},
+        RealLookupCase{"String1024IsTooLong", REG_SZ, std::string(1024, 'b'), true, false, ""}),
     [](const auto& p) { return p.param.name; });
 
 TEST(RealRegistryKeys, AMissingValueAndAMissingKeyAreNotFound) {
     const std::string v = "x";
-    ASSERT_TRUE(AddValue(kTestKey, "Other", "REG_SZ", &v));
+    ASSERT_TRUE(AddValue(kTestKey, "Other", REG_SZ, &v));
     const auto registry = SystemRegistry();
     std::string keyVal = "before";
     EXPECT_FALSE(GetKeyValue(*registry, kLocalMachine, kTestKey, "V", keyVal));
@@ -153,8 +163,8 @@ TEST_F(RealSysInfo, ThePathUnderTheFirstKeyIsStartedWithoutWaiting) {
     const fs::path tool = CopyOfTheTool("tool.exe");
     const std::string path = tool.string();
     const std::string other = "C:\\nowhere";
-    ASSERT_TRUE(AddValue(kMsinfoKey, "PATH", "REG_SZ", &path));
-    ASSERT_TRUE(AddValue(kMsinfoLocationKey, "MSINFO", "REG_SZ", &other));
+    ASSERT_TRUE(AddValue(kMsinfoKey, "PATH", REG_SZ, &path));
+    ASSERT_TRUE(AddValue(kMsinfoLocationKey, "MSINFO", REG_SZ, &other));
     EXPECT_TRUE(Run().empty());
     const StartedProgram started{tool};
     ASSERT_TRUE(started.WasStarted());
@@ -165,7 +175,7 @@ TEST_F(RealSysInfo, ThePathUnderTheFirstKeyIsStartedWithoutWaiting) {
 TEST_F(RealSysInfo, TheSecondKeysFolderWithTheProgramInIt) {
     const fs::path tool = CopyOfTheTool("MSINFO32.EXE");
     const std::string where = folder.string();
-    ASSERT_TRUE(AddValue(kMsinfoLocationKey, "MSINFO", "REG_SZ", &where));
+    ASSERT_TRUE(AddValue(kMsinfoLocationKey, "MSINFO", REG_SZ, &where));
     EXPECT_TRUE(Run().empty());
     const StartedProgram started{tool};
     ASSERT_TRUE(started.WasStarted());
@@ -175,20 +185,20 @@ TEST_F(RealSysInfo, TheSecondKeysFolderWithTheProgramInIt) {
 TEST_F(RealSysInfo, TheSecondKeysFolderWithoutTheProgram) {
     fs::create_directories(folder / "MSINFO32.EXE.d");
     const std::string where = folder.string();
-    ASSERT_TRUE(AddValue(kMsinfoLocationKey, "MSINFO", "REG_SZ", &where));
+    ASSERT_TRUE(AddValue(kMsinfoLocationKey, "MSINFO", REG_SZ, &where));
     EXPECT_EQ(Run(), kMessage);
 }
 
 TEST_F(RealSysInfo, AFolderNamedLikeTheProgramIsNoProgram) {
     fs::create_directories(folder / "MSINFO32.EXE");
     const std::string where = folder.string();
-    ASSERT_TRUE(AddValue(kMsinfoLocationKey, "MSINFO", "REG_SZ", &where));
+    ASSERT_TRUE(AddValue(kMsinfoLocationKey, "MSINFO", REG_SZ, &where));
     EXPECT_EQ(Run(), kMessage);
 }
 
 TEST_F(RealSysInfo, APathNamingAMissingFileGivesTheMessage) {
     const std::string path = (folder / "missing.exe").string();
-    ASSERT_TRUE(AddValue(kMsinfoKey, "PATH", "REG_SZ", &path));
+    ASSERT_TRUE(AddValue(kMsinfoKey, "PATH", REG_SZ, &path));
     EXPECT_EQ(Run(), kMessage);
 }
 
