@@ -22,7 +22,7 @@ struct SysInfoServices {
     std::shared_ptr<Registry> registry = nullptr;
     std::shared_ptr<FileProbe> probe = nullptr;
     std::shared_ptr<ProgramLauncher> launcher = nullptr;
-    std::shared_ptr<Notice> notice = nullptr;  // the real one belongs to the box
+    std::shared_ptr<form::MessageBox> notice = nullptr;  // the real one belongs to the box
 };
 
 // One frmAbout at a time: the first show, and every show after the box was closed, creates

@@ -10,18 +10,20 @@
 #include <QVersionNumber>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
-#include "about/qt_notice.h"
 #include "icons/app_icon.h"
+#include "qt/message_box.h"
+#include "qt/qt_text.h"
+#include "qt/twips.h"
 
 namespace about {
 namespace {
 
-// Places are in twips; a device-independent pixel is 15 twips at 96 dpi.
-constexpr int Px(int twips) { return (twips + 7) / 15; }
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
+using qt::Px;
+using qt::TwipsRect;
 
 constexpr QSize kPicture(81, 105);
 
@@ -39,38 +41,33 @@ QFont DialogFont(QFont font) {
     return font;
 }
 
-// A rule of the etched line: a filled strip of one colour.
-void AddRule(QWidget* parent, const char* name, QRect place, const QColor& color) {
-    auto* rule = new QFrame(parent);
-    rule->setObjectName(name);
-    rule->setGeometry(place);
-    rule->setAutoFillBackground(true);
-    QPalette palette = rule->palette();
-    palette.setColor(QPalette::Window, color);
-    rule->setPalette(palette);
+QRect PlaceOf(const form::ControlRow& row) {
+    return TwipsRect(row.place.left, row.place.top, row.place.width, row.place.height);
 }
 
 }  // namespace
 
 FrmAbout::FrmAbout(SysInfoServices services) : QDialog(nullptr), services_(std::move(services)) {
-    setObjectName("frmAbout");
+    setObjectName(qt::ToQString(form::kAboutWindow.name));
     // Qt::Tool keeps the box out of the task bar; it keeps the program running all the same.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose, true);
     setModal(false);
-    setWindowTitle("About TABLE 54B");
+    setWindowTitle(qt::ToQString(form::kAboutWindow.caption));
     setWindowIcon(icons::AppIcon());
     setFont(DialogFont(font()));
     if (!services_.registry) services_.registry = SystemRegistry();
     if (!services_.probe) services_.probe = SystemFileProbe();
     if (!services_.launcher) services_.launcher = SystemLauncher();
-    if (!services_.notice) services_.notice = std::make_shared<QtNotice>(this);
+    if (!services_.notice)
+        services_.notice = std::make_shared<qt::QtMessageBox>(this, "aboutMessage");
     BuildControls();
 
-    // Client area 5445 x 4035 twips at 4920, 3465 on the screen, kept on the screen.
-    QRect place = TwipsRect(4920, 3465, 5445, 4035);
+    // The client area where the table puts it on the screen, kept on the screen.
+    const form::Twips& at = form::kAboutWindow.place;
+    QRect place = TwipsRect(at.left, at.top, at.width, at.height);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         if (!available.contains(place)) place.moveCenter(available.center());
@@ -79,76 +76,88 @@ FrmAbout::FrmAbout(SysInfoServices services) : QDialog(nullptr), services_(std::
     setFixedSize(place.size());
 }
 
-QLabel* FrmAbout::AddLabel(const char* name, const QString& text, QRect place,
-                           Qt::Alignment alignment, bool sizesItself, bool black) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setGeometry(place);
-    if (black) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
+QWidget* FrmAbout::AddControl(const form::ControlRow& row) {
+    using form::Kind;
+    QWidget* w = nullptr;
+    switch (row.kind) {
+        case Kind::ShadowLine:
+        case Kind::HighlightLine: {
+            // A rule of the etched line: a filled strip of one colour.
+            auto* rule = new QFrame(this);
+            rule->setAutoFillBackground(true);
+            QPalette palette = rule->palette();
+            palette.setColor(QPalette::Window, row.kind == Kind::ShadowLine ? QColor(128, 128, 128)
+                                                                            : QColor(Qt::white));
+            rule->setPalette(palette);
+            rule->setGeometry(PlaceOf(row));
+            w = rule;
+            break;
+        }
+        case Kind::Label: {
+            auto* label = new QLabel(qt::ToQString(row.text), this);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(
+                (row.align == form::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) |
+                Qt::AlignTop);
+            label->setGeometry(PlaceOf(row));
+            label->setWordWrap(row.wraps);
+            if (row.blackText) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, Qt::black);
+                label->setPalette(palette);
+            }
+            if (row.sizesItself) label->adjustSize();
+            w = label;
+            break;
+        }
+        case Kind::PictureBox: {
+            // A sunken picture box the size of its picture.
+            auto* picture = new QLabel(this);
+            picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            picture->setLineWidth(2);
+            picture->setFocusPolicy(Qt::TabFocus);
+            picture->setPixmap(icons::AppPicture(kPicture, devicePixelRatioF()));
+            const int frame = 2 * picture->frameWidth();
+            picture->setGeometry(QRect(PlaceOf(row).topLeft(), kPicture + QSize(frame, frame)));
+            w = picture;
+            break;
+        }
+        case Kind::CommandButton: {
+            auto* button = new QPushButton(qt::ToQString(row.text), this);
+            button->setGeometry(PlaceOf(row));
+            button->setDefault(row.isDefault);
+            w = button;
+            break;
+        }
+        case Kind::TextBox:
+        case Kind::ComboBox:
+        case Kind::OptionButton:
+            throw std::logic_error("the About box has no such control");
     }
-    if (sizesItself) label->adjustSize();
-    return label;
+    w->setObjectName(qt::ToQString(row.name));
+    if (!row.accessibleName.empty()) w->setAccessibleName(qt::ToQString(row.accessibleName));
+    return w;
 }
 
 void FrmAbout::BuildControls() {
-    AddLabel("Label3", "Author", TwipsRect(120, 360, 1215, 255), Qt::AlignHCenter, false, false);
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const form::ControlRow& row : form::kAboutControls) {
+        QWidget* w = AddControl(row);
+        if (row.tabIndex >= 0) tabOrder.emplace_back(row.tabIndex, w);
+    }
+    lblTitle_ = findChild<QLabel*>("lblTitle");
+    lblVersion_ = findChild<QLabel*>("lblVersion");
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+    tabOrder.front().second->setFocus();
 
-    // A sunken picture box the size of its picture.
-    auto* picIcon = new QLabel(this);
-    picIcon->setObjectName("picIcon");
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(2);
-    picIcon->setFocusPolicy(Qt::TabFocus);
-    picIcon->setPixmap(icons::AppPicture(kPicture, devicePixelRatioF()));
-    const int frame = 2 * picIcon->frameWidth();
-    picIcon->setGeometry(
-        QRect(TwipsRect(120, 600, 0, 0).topLeft(), kPicture + QSize(frame, frame)));
-
-    lblTitle_ =
-        AddLabel("lblTitle", "", TwipsRect(2835, 480, 855, 195), Qt::AlignHCenter, true, true);
-    lblVersion_ =
-        AddLabel("lblVersion", "", TwipsRect(2880, 840, 540, 195), Qt::AlignLeft, true, false);
-    AddLabel("lblDescription", "All calculations in program based on Table 54B-",
-             TwipsRect(1410, 1320, 3885, 330), Qt::AlignHCenter, false, true);
-    QLabel* label2 = AddLabel(
-        "Label2", "GENERALIZED PRODUCTS CORRECTION OF VOLUME TO 15 C AGAINST DENSITY AT 15 C.",
-        TwipsRect(1320, 1680, 4095, 495), Qt::AlignHCenter, false, false);
-    label2->setWordWrap(true);
-
-    // The etched rule: grey, with a white line under it.
-    AddRule(this, "Line1_1", TwipsRect(120, 2565, 5280 - 120, 15), QColor(128, 128, 128));
-    AddRule(this, "Line1_0", QRect(Px(120), Px(2580), Px(5280 - 120), 2), Qt::white);
-
-    auto* cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(TwipsRect(3960, 2760, 1260, 345));
-    cmdOK->setDefault(true);
-    AddLabel("lblDisclaimer", "Contact point is:", TwipsRect(1545, 3000, 1140, 195),
-             Qt::AlignHCenter, true, true);
-    AddLabel("Label1", "E-mail: table54b@example.org", TwipsRect(1320, 3240, 1665, 195),
-             Qt::AlignHCenter, true, false);
-    auto* cmdSysInfo = new QPushButton("&System Info...", this);
-    cmdSysInfo->setObjectName("cmdSysInfo");
-    cmdSysInfo->setGeometry(TwipsRect(3960, 3240, 1245, 345));
-    AddLabel("Label4", "Copyright (C) 2026 The TABLE 54B authors. MIT licence.",
-             TwipsRect(120, 3720, 4095, 195), Qt::AlignHCenter, true, false);
-
-    picIcon->setAccessibleName("TABLE 54B icon");
-    cmdOK->setAccessibleName("OK");
-    cmdSysInfo->setAccessibleName("System Info...");
-    setTabOrder(cmdOK, picIcon);
-    setTabOrder(picIcon, cmdSysInfo);
-    cmdOK->setFocus();
-
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    connect(findChild<QPushButton*>("cmdOK"), &QPushButton::clicked, this, &QWidget::close);
     // Escape and the title bar's close button end the dialog as OK does: the box goes.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::RunSysInfo);
+    connect(findChild<QPushButton*>("cmdSysInfo"), &QPushButton::clicked, this,
+            &FrmAbout::RunSysInfo);
 }
 
 void FrmAbout::Load() {

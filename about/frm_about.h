@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "about/about_box.h"
+#include "form/window_description.h"
 
 class QLabel;
 class QPushButton;
@@ -21,8 +22,8 @@ class FrmAbout : public QDialog {
     void Load();
 
   private:
-    QLabel* AddLabel(const char* name, const QString& text, QRect place, Qt::Alignment alignment,
-                     bool sizesItself, bool black);
+    // The control of a row of the box's description, made and placed.
+    QWidget* AddControl(const form::ControlRow& row);
     void BuildControls();
     void RunSysInfo();
 

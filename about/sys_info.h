@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "about/registry.h"
+#include "form/message_box.h"
 
 namespace about {
 
@@ -28,13 +29,6 @@ class ProgramLauncher {
     virtual void Start(const std::string& path) = 0;
 };
 
-// A modal message with a title, a prompt and one OK button, no icon.
-class Notice {
-  public:
-    virtual ~Notice() = default;
-    virtual void Show(std::string_view title, std::string_view prompt) = 0;
-};
-
 inline constexpr char kApplicationTitle[] = "TABLE 54B";
 inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable At This Time";
 inline constexpr char kMsinfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -44,7 +38,7 @@ struct SysInfoPlatform {
     Registry& registry;
     FileProbe& probe;
     ProgramLauncher& launcher;
-    Notice& notice;
+    form::MessageBox& notice;
 };
 
 // The System Info button: the program named by the registry, started, or the one message.

@@ -20,7 +20,7 @@
 
 #include "cli/calc_run.h"
 #include "cli/locale_option.h"
-#include "window/value_lists.h"
+#include "form/value_lists.h"
 
 extern char** environ;
 
@@ -35,8 +35,8 @@ cli::CalcRequest Row(long k) {
     const calc::NumberFormat point = cli::kPlainFormat;
     cli::CalcRequest r;
     r.quantity = k % 13 == 0 ? "" : std::to_string(1 + k % 5000) + "." + std::to_string(k % 1000);
-    r.temperature = window::EntryText(window::kTemperatureList, static_cast<int>(k % 1131), point);
-    r.density = window::EntryText(window::kDensityList, static_cast<int>((k * 7) % 3750), point);
+    r.temperature = form::EntryText(form::kTemperatureList, static_cast<int>(k % 1131), point);
+    r.density = form::EntryText(form::kDensityList, static_cast<int>((k * 7) % 3750), point);
     r.mass = k % 5 == 0;
     r.air = k % 7 == 0;
     return r;

@@ -10,13 +10,13 @@
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
 #include "cli/text_controls.h"
-#include "window/commands.h"
-#include "window/value_lists.h"
+#include "form/commands.h"
+#include "form/value_lists.h"
 
 namespace cli {
 namespace {
 
-using window::Control;
+using form::Control;
 
 // More units than any grid here can use: a number beyond it is out of range, not malformed.
 constexpr long kBeyond = 1'000'000'000'000L;
@@ -51,7 +51,7 @@ std::optional<long> Units(std::string_view text, int decimals) {
 }
 
 std::string GridText(long units, int decimals) {
-    return window::EntryText(window::StepList{units, 1, decimals}, 0, calc::NumberFormat{});
+    return form::EntryText(form::StepList{units, 1, decimals}, 0, calc::NumberFormat{});
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     std::vector<std::string> temperatures;
     for (long t = temperature.from; t <= temperature.to; t += temperature.step) {
         temperatures.push_back(
-            window::EntryText(window::StepList{t, 1, kTemperatureDecimals}, 0, format));
+            form::EntryText(form::StepList{t, 1, kTemperatureDecimals}, 0, format));
     }
     std::string text;
     std::vector<std::string_view> fields = {"density"};
@@ -97,7 +97,7 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     std::vector<std::string> cells(temperatures.size());
     for (long d = density.from; d <= density.to; d += density.step) {
         const std::string densityText =
-            window::EntryText(window::StepList{d, 1, kDensityDecimals}, 0, format);
+            form::EntryText(form::StepList{d, 1, kDensityDecimals}, 0, format);
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             TextControls controls(format);
             RecordedMessages messages;
@@ -105,7 +105,7 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
             controls.SetText(Control::Text1, "1");
             controls.SetText(Control::Combo2, temperatures[i]);
             controls.SetText(Control::Combo1, densityText);
-            window::RunCalculation(controls, messages, format, window::CalculationVersion::Button);
+            form::RunCalculation(controls, messages, format, form::CalculationVersion::Button);
             if (!messages.shown.empty()) {
                 throw std::logic_error("the window refused " + densityText + " at " +
                                        temperatures[i] + ": " + messages.shown.front().prompt);

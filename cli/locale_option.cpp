@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "window/locale_format.h"
+#include "qt/locale_format.h"
 
 namespace cli {
 
@@ -12,7 +12,7 @@ std::optional<calc::NumberFormat> FormatOfLocale(std::string_view name) {
     const QLocale locale(wanted);
     // An unknown name falls back to the C locale.
     if (locale.language() == QLocale::C && wanted != "C" && wanted != "POSIX") return std::nullopt;
-    return window::FormatOf(locale);
+    return qt::FormatOf(locale);
 }
 
 }  // namespace cli

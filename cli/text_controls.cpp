@@ -1,19 +1,15 @@
 #include "cli/text_controls.h"
 
-#include "window/value_lists.h"
+#include "form/window_description.h"
 
 namespace cli {
 
-using window::Control;
+using form::Control;
 
 TextControls::TextControls(const calc::NumberFormat& format) {
-    texts_[Index(Control::Combo3)] = window::InitialCorrection(format);
-    texts_[Index(Control::Label1)] = "Volume at observed temp.";
-    texts_[Index(Control::Label7)] = "m3";
-    texts_[Index(Control::Label6)] = "Tonnes ";
-    texts_[Index(Control::Label12)] = "mt";
-    texts_[Index(Control::Label20)] = "Label20";
-    texts_[Index(Control::Label21)] = "Label21";
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+        texts_[i] = form::OpeningText(static_cast<Control>(i), format);
+    }
 }
 
 void TextControls::SetText(Control c, std::string_view text) {

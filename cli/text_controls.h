@@ -6,37 +6,37 @@
 #include <vector>
 
 #include "calc/numeric_text.h"
-#include "window/controls.h"
-#include "window/message_box.h"
+#include "form/controls.h"
+#include "form/message_box.h"
 
 namespace cli {
 
 // The calculator window's controls as a plain table of texts, starting as the window
 // opens: Volume mode, Vacuum basis, the correction list at its first text, all else empty.
-class TextControls : public window::Controls {
+class TextControls : public form::Controls {
   public:
     explicit TextControls(const calc::NumberFormat& format);
 
-    std::string Text(window::Control c) const override { return texts_[Index(c)]; }
-    void SetText(window::Control c, std::string_view text) override;
+    std::string Text(form::Control c) const override { return texts_[Index(c)]; }
+    void SetText(form::Control c, std::string_view text) override;
     bool IsVacuumSelected() const override { return vacuum; }
 
     // Keeps the first text a run writes into one control (the factor before it is formatted
     // for display, for instance); FirstWrite gives it, if it was written.
-    void KeepFirstWrite(window::Control c) { watched_ = c; }
+    void KeepFirstWrite(form::Control c) { watched_ = c; }
     const std::optional<std::string>& FirstWrite() const { return firstWrite_; }
 
     bool vacuum = true;
 
   private:
-    static std::size_t Index(window::Control c) { return static_cast<std::size_t>(c); }
-    std::array<std::string, window::kControlCount> texts_{};
-    std::optional<window::Control> watched_;
+    static std::size_t Index(form::Control c) { return static_cast<std::size_t>(c); }
+    std::array<std::string, form::kControlCount> texts_{};
+    std::optional<form::Control> watched_;
     std::optional<std::string> firstWrite_;
 };
 
 // Keeps the message the window would show instead of showing it.
-class RecordedMessages : public window::MessageBox {
+class RecordedMessages : public form::MessageBox {
   public:
     void Show(std::string_view title, std::string_view prompt) override {
         shown.push_back({std::string(title), std::string(prompt)});

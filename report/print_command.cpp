@@ -12,7 +12,7 @@ constexpr PrintControl kBordered[] = {PrintControl::Label10, PrintControl::Label
 
 }  // namespace
 
-void PrintCommand(PrintWindow& w, Alert& alert) {
+void PrintCommand(PrintWindow& w, form::MessageBox& alert) {
     // 1. a new count, and the handler armed for every step below
     StepRunner step([&alert] { alert.Show(kPrintErrorTitle, kPrintErrorPrompt); });
     constexpr SystemColour kPrint = SystemColour::TitleBarText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/message_box.h"
 #include "report/print_window.h"
 
 namespace report {
@@ -9,6 +10,6 @@ inline constexpr char kPrintErrorPrompt[] = "Check printer";
 
 // File > Print: the window into its print appearance, its image onto one page, the window
 // back to normal. Computes, validates and formats nothing.
-void PrintCommand(PrintWindow& window, Alert& alert);
+void PrintCommand(PrintWindow& window, form::MessageBox& alert);
 
 }  // namespace report

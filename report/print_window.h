@@ -95,11 +95,4 @@ class PrintWindow {
     virtual void PrintImage() = 0;
 };
 
-// A modal message with a title, a prompt and one OK button; returns once it was closed.
-class Alert {
-  public:
-    virtual ~Alert() = default;
-    virtual void Show(std::string_view title, std::string_view prompt) = 0;
-};
-
 }  // namespace report

@@ -5,18 +5,10 @@
 
 #include "about/about_box.h"
 #include "calc/numeric_text.h"
+#include "form/message_box.h"
+#include "form/platform.h"
+#include "form/window_description.h"
 #include "report/window_printer.h"
-#include "window/controls.h"
-#include "window/message_box.h"
-#include "window/platform.h"
-#include "window/value_lists.h"
-
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace window {
 
@@ -24,16 +16,17 @@ class PrintableWindow;
 class WidgetControls;
 
 // The calculator window. Its controls are the calculator's whole state; each click runs one
-// command of commands.h on them.
+// command of form/commands.h on them. The window is made from its description
+// (form/window_description.h).
 class Form1 : public QMainWindow {
     Q_OBJECT
 
   public:
     // Leave a service empty to get the real one.
     struct Services {
-        std::shared_ptr<MessageBox> messages = nullptr;
-        std::shared_ptr<const LocaleSource> locale = nullptr;
-        std::shared_ptr<ProgramExit> exit = nullptr;
+        std::shared_ptr<form::MessageBox> messages = nullptr;
+        std::shared_ptr<const form::LocaleSource> locale = nullptr;
+        std::shared_ptr<form::ProgramExit> exit = nullptr;
         std::shared_ptr<report::WindowPrinter> printer = nullptr;
         std::shared_ptr<about::AboutBox> about = nullptr;
     };
@@ -43,13 +36,11 @@ class Form1 : public QMainWindow {
     ~Form1() override;
 
   private:
-    QLabel* AddLabel(const char* name, const char* caption, QRect place, bool sizesItself,
-                     const QFont* font = nullptr);
-    QLabel* AddResultLabel(const char* name, QRect place);
-    QLabel* AddDegreeMark(const char* oName, const char* cName, QRect oPlace, QRect cPlace);
-    QComboBox* AddCombo(const char* name, QRect place, StepList list);
-    QPushButton* AddButton(const char* name, const char* caption, QRect place);
-    QRadioButton* AddOption(const char* name, const char* caption, QRect place);
+    // The control of a row of the window's description, made and placed.
+    QWidget* AddControl(const form::ControlRow& row);
+    QWidget* AddLine(const form::ControlRow& row);
+    QWidget* AddLabel(const form::ControlRow& row);
+    QWidget* AddCombo(const form::ControlRow& row);
     void BuildControls();
     void BuildMenus();
     void NameForScreenReaders();

@@ -11,9 +11,12 @@
 #include <string>
 #include <utility>
 
-#include "window/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace window {
+
+using qt::ToQString;
+using qt::ToStdString;
 namespace {
 
 using report::PrintControl;
@@ -35,7 +38,8 @@ void PinPalette(QWidget& w) {
 // WCAG's contrast ratio of two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b) {
     auto luminance = [](const QColor& c) {
-        auto channel = [](double v) {
+        auto channel = [](float component) {
+            const double v = static_cast<double>(component);
             return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
         };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +

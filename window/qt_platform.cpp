@@ -1,38 +1,11 @@
 #include "window/qt_platform.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QMessageBox>
-#include <QString>
-
-#include "window/qt_text.h"
+#include <QWidget>
 
 namespace window {
 
-void WidenForTitle(QMessageBox& box) {
-    // The box sizes itself to its prompt; a window manager then cuts a longer title short
-    // ("Check... value"). Room for the title, the frame's buttons and its icon, laid under
-    // the prompt as an empty row of that width.
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    const int frame = 4 * title.height() + 8 * title.averageCharWidth();
-    const int width = title.horizontalAdvance(box.windowTitle()) + frame;
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (grid == nullptr) return;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-}
-
-void QtMessageBox::Show(std::string_view title, std::string_view prompt) {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(prompt), QMessageBox::Ok,
-                    parent_.data());
-    box.setObjectName("calculatorMessage");
-    box.setTextFormat(Qt::PlainText);
-    WidenForTitle(box);
-    box.exec();
-}
-
-calc::NumberFormat QtLocaleSource::Format() const { return FormatOf(locale_); }
+calc::NumberFormat QtLocaleSource::Format() const { return qt::FormatOf(locale_); }
 
 void QtProgramExit::ExitNow() {
     // Every window goes at once, so nothing more can be clicked; the event loop then ends

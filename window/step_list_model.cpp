@@ -9,7 +9,7 @@ int StepListModel::rowCount(const QModelIndex& parent) const {
 QVariant StepListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= list_.count) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return QString::fromStdString(EntryText(list_, index.row(), format_));
+    return QString::fromStdString(form::EntryText(list_, index.row(), format_));
 }
 
 }  // namespace window

@@ -3,7 +3,7 @@
 #include <QAbstractListModel>
 
 #include "calc/numeric_text.h"
-#include "window/value_lists.h"
+#include "form/value_lists.h"
 
 namespace window {
 
@@ -11,14 +11,14 @@ namespace window {
 // nothing to build and opens at once.
 class StepListModel : public QAbstractListModel {
   public:
-    StepListModel(StepList list, calc::NumberFormat format, QObject* parent)
+    StepListModel(form::StepList list, calc::NumberFormat format, QObject* parent)
         : QAbstractListModel(parent), list_(list), format_(std::move(format)) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   private:
-    StepList list_;
+    form::StepList list_;
     calc::NumberFormat format_;
 };
 

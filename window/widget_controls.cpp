@@ -3,9 +3,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "window/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace window {
+
+using form::Control;
+using form::kControlCount;
+using form::NameOf;
+using qt::ToQString;
+using qt::ToStdString;
 
 WidgetControls::WidgetControls(const QWidget& root, QRadioButton* vacuumOption)
     : vacuum_(vacuumOption) {

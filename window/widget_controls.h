@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "window/controls.h"
+#include "form/controls.h"
 
 namespace window {
 
@@ -14,15 +14,15 @@ namespace window {
 inline constexpr char kSizesItself[] = "sizesItself";
 
 // The Controls seam over real widgets.
-class WidgetControls : public Controls {
+class WidgetControls : public form::Controls {
   public:
     // Finds each control among root's children by its object name; a missing one is a fault
     // of the window's construction (std::logic_error). Self-sizing labels fit themselves to
     // each new caption, keeping their place.
     WidgetControls(const QWidget& root, QRadioButton* vacuumOption);
 
-    std::string Text(Control c) const override;
-    void SetText(Control c, std::string_view text) override;
+    std::string Text(form::Control c) const override;
+    void SetText(form::Control c, std::string_view text) override;
     bool IsVacuumSelected() const override;
 
     // Names the quantity and the last result by the captions that change with the mode:
@@ -36,7 +36,7 @@ class WidgetControls : public Controls {
         QLabel* label = nullptr;
         bool sizesItself = false;
     };
-    std::array<Entry, kControlCount> entries_{};
+    std::array<Entry, form::kControlCount> entries_{};
     QRadioButton* vacuum_;
 };
 

@@ -93,7 +93,7 @@ class FakeLauncher : public ProgramLauncher {
     std::vector<std::string> started;
 };
 
-class RecordingNotice : public Notice {
+class RecordingNotice : public form::MessageBox {
   public:
     void Show(std::string_view title, std::string_view prompt) override {
         shown.push_back(std::string(title) + ": " + std::string(prompt));

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "../window/answer_message_box.h"
 #include "about/stand_in_registry.h"
+#include "answer_message_box.h"
 #include "fake_platform.h"
 #include "started_program.h"
 #include "window/form1.h"
@@ -29,7 +29,7 @@ using testing::RecordingNotice;
 using testing::Terminated;
 using testing::Value;
 
-class RecordingMessages : public window::MessageBox {
+class RecordingMessages : public form::MessageBox {
   public:
     void Show(std::string_view, std::string_view) override { ++shown; }
     int shown = 0;

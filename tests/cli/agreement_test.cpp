@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "../window/form1_fixture.h"
 #include "cli/calc_run.h"
 #include "cli/locale_option.h"
-#include "window/messages.h"
+#include "form/messages.h"
+#include "form1_fixture.h"
 
 namespace cli {
 namespace {
@@ -52,8 +52,7 @@ TEST_P(Agreement, CalcPrintsWhatTheWindowsLabelsHold) {
     if (c.message) {
         EXPECT_EQ(printed.message->title, messages->shown.front().first);
         EXPECT_EQ(printed.message->prompt, messages->shown.front().second);
-        const window::MessageText expected =
-            window::TextOf(static_cast<window::Message>(*c.message));
+        const form::MessageText expected = form::TextOf(static_cast<form::Message>(*c.message));
         EXPECT_EQ(printed.message->prompt, expected.prompt);
         EXPECT_EQ(printed.message->title, expected.title);
     } else {

@@ -44,7 +44,7 @@ class FakePrintWindow : public PrintWindow {
     }
 };
 
-class RecordingAlert : public Alert {
+class RecordingAlert : public form::MessageBox {
   public:
     void Show(std::string_view title, std::string_view prompt) override {
         shown.push_back(std::string(title) + ": " + std::string(prompt));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../window/form1_fixture.h"
+#include "form1_fixture.h"
 
 namespace window {
 namespace {
@@ -229,7 +229,7 @@ Ink InkIn(const QImage& page, const QRect& place) {
     Ink ink;
     for (int y = place.top(); y <= place.bottom(); ++y) {
         for (int x = place.left(); x <= place.right(); ++x) {
-            const double v = QColor(page.pixel(x, y)).valueF();
+            const auto v = static_cast<double>(QColor(page.pixel(x, y)).valueF());
             ink.darkest = std::min(ink.darkest, v);
             ink.lightest = std::max(ink.lightest, v);
         }

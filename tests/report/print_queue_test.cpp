@@ -21,7 +21,7 @@
 #include <string>
 #include <thread>
 
-#include "../window/form1_fixture.h"
+#include "form1_fixture.h"
 #include "report/cups_printer.h"
 #include "report/qt_printer.h"
 

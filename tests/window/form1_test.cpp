@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "form1_fixture.h"
-#include "window/twips.h"
+#include "qt/twips.h"
 
 namespace window {
 namespace {

@@ -25,7 +25,7 @@ using testing::SeenBox;
 TEST(RealMessageBox, ShowsTitlePromptOneButtonNoIconAndWaits) {
     SeenBox seen;
     AnswerNextBox(&seen);
-    QtMessageBox box(nullptr);
+    qt::QtMessageBox box(nullptr);
     box.Show("Enter Value", "Enter quantity of product.");
     ASSERT_TRUE(seen.seen);  // Show returned only after the box was answered
     EXPECT_EQ(seen.title.toStdString(), "Enter Value");
@@ -40,7 +40,7 @@ TEST(RealMessageBox, IsWideEnoughForItsWholeTitle) {
     // room for its buttons, or the window manager writes "Check... value".
     SeenBox seen;
     AnswerNextBox(&seen);
-    QtMessageBox(nullptr).Show("Check inputed value", "x");
+    qt::QtMessageBox(nullptr).Show("Check inputed value", "x");
     ASSERT_TRUE(seen.seen);
     const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
     // The title, and a title-bar square each for the frame's icon and its three buttons.
@@ -76,15 +76,15 @@ TEST(RealProgramExit, LeavesTheEventLoopAndTakesEveryWindowDown) {
 }
 
 TEST(RealLocale, GermanAndEnglishFormats) {
-    const calc::NumberFormat de = FormatOf(QLocale(QLocale::German, QLocale::Germany));
+    const calc::NumberFormat de = qt::FormatOf(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(de.decimal, ",");
     EXPECT_EQ(de.group, ".");
     EXPECT_EQ(de.groupSize, 3);
-    const calc::NumberFormat en = FormatOf(QLocale(QLocale::English, QLocale::UnitedStates));
+    const calc::NumberFormat en = qt::FormatOf(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(en.decimal, ".");
     EXPECT_EQ(en.group, ",");
     EXPECT_EQ(en.groupSize, 3);
-    EXPECT_EQ(FormatOf(QLocale::c()).groupSize, 0);  // C omits grouping
+    EXPECT_EQ(qt::FormatOf(QLocale::c()).groupSize, 0);  // C omits grouping
 }
 
 }  // namespace

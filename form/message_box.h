@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace window {
+namespace form {
 
 // A modal message: title, prompt, one OK button, no icon. Returns once the user closed it.
 class MessageBox {
@@ -11,4 +11,4 @@ class MessageBox {
     virtual void Show(std::string_view title, std::string_view prompt) = 0;
 };
 
-}  // namespace window
+}  // namespace form

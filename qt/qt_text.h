@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace window {
+namespace qt {
 
 inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -24,4 +24,4 @@ inline std::string ToStdString(const QString& text) {
     return out;
 }
 
-}  // namespace window
+}  // namespace qt

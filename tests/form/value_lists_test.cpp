@@ -1,4 +1,4 @@
-#include "window/value_lists.h"
+#include "form/value_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "calc/numeric_text.h"
 
-namespace window {
+namespace form {
 namespace {
 
 std::vector<std::string> Entries(const StepList& list, const calc::NumberFormat& f) {
@@ -87,4 +87,4 @@ TEST(ValueLists, EveryEntryIsItsStepExactly) {
 }
 
 }  // namespace
-}  // namespace window
+}  // namespace form

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "window/message_box.h"
+#include "form/message_box.h"
 
-namespace window {
+namespace form {
 
 // The calculation's seven messages, numbered as the operators' manual numbers them.
 enum class Message {
@@ -25,4 +25,4 @@ struct MessageText {
 MessageText TextOf(Message message);
 void Show(MessageBox& box, Message message);
 
-}  // namespace window
+}  // namespace form

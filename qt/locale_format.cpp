@@ -1,6 +1,6 @@
-#include "window/locale_format.h"
+#include "qt/locale_format.h"
 
-namespace window {
+namespace qt {
 
 calc::NumberFormat FormatOf(const QLocale& locale) {
     calc::NumberFormat format;
@@ -20,4 +20,4 @@ calc::NumberFormat FormatOf(const QLocale& locale) {
     return format;
 }
 
-}  // namespace window
+}  // namespace qt

@@ -1,22 +1,11 @@
-#pragma once
+#include "answer_message_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 namespace window::testing {
 
-struct SeenBox {
-    bool seen = false;
-    QString title, text;
-    qsizetype buttons = 0;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    bool modal = false;
-    int width = 0;
-};
-
-// Waits for the next modal message box, notes what it shows and presses its only button.
 void AnswerNextBox(SeenBox* seen) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, seen] {

@@ -5,22 +5,20 @@
 #include <utility>
 #include <vector>
 
-#include "window/controls.h"
-#include "window/message_box.h"
+#include "form/controls.h"
+#include "form/message_box.h"
+#include "form/window_description.h"
 
-namespace window::testing {
+namespace form::testing {
 
-// The window's state as a plain table, starting as the window opens.
+// The window's state as a plain table, starting with the texts the window opens with.
 class FakeControls : public Controls {
   public:
     FakeControls() {
-        Set(Control::Combo3, "0.001");
-        Set(Control::Label1, "Volume at observed temp.");
-        Set(Control::Label7, "m3");
-        Set(Control::Label6, "Tonnes ");
-        Set(Control::Label12, "mt");
-        Set(Control::Label20, "Label20");
-        Set(Control::Label21, "Label21");
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            const auto c = static_cast<Control>(i);
+            Set(c, OpeningText(c, calc::NumberFormat{}));
+        }
     }
 
     std::string Text(Control c) const override { return texts_[Index(c)]; }
@@ -51,4 +49,4 @@ class RecordingMessageBox : public MessageBox {
     std::vector<std::pair<std::string, std::string>> shown;
 };
 
-}  // namespace window::testing
+}  // namespace form::testing

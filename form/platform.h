@@ -5,7 +5,7 @@
 
 #include "calc/numeric_text.h"
 
-namespace window {
+namespace form {
 
 // The user's number conventions: decimal separator, grouping separator and group size.
 class LocaleSource {
@@ -21,4 +21,4 @@ class ProgramExit {
     virtual void ExitNow() = 0;
 };
 
-}  // namespace window
+}  // namespace form

@@ -4,10 +4,10 @@
 // no state: every number is read from a control's text when needed and written back as text.
 
 #include "calc/numeric_text.h"
-#include "window/controls.h"
-#include "window/message_box.h"
+#include "form/controls.h"
+#include "form/message_box.h"
 
-namespace window {
+namespace form {
 
 // The calculation exists in two versions: the CALCULATE button's (also run by the two
 // density options) and the File > Calculate menu's.
@@ -26,4 +26,4 @@ void RunCalculation(Controls& c, MessageBox& messages, const calc::NumberFormat&
 void VacuumSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format);
 void AirSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format);
 
-}  // namespace window
+}  // namespace form

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace window {
+namespace form {
 
 // The controls whose texts the commands read and write, by their names in the window.
 enum class Control {
@@ -47,4 +47,4 @@ class Controls {
     virtual bool IsVacuumSelected() const = 0;
 };
 
-}  // namespace window
+}  // namespace form

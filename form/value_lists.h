@@ -8,7 +8,7 @@
 
 #include "calc/numeric_text.h"
 
-namespace window {
+namespace form {
 
 struct StepList {
     long first;  // in units of the last decimal place
@@ -23,4 +23,4 @@ inline constexpr StepList kCorrectionList{70, 41, 5};       // Combo3: 0.00070 .
 std::string EntryText(const StepList& list, int k, const calc::NumberFormat& format);
 std::string InitialCorrection(const calc::NumberFormat& format);  // Combo3's "0.001"
 
-}  // namespace window
+}  // namespace form

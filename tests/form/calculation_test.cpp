@@ -8,10 +8,10 @@
 #include "calc/numeric_text.h"
 #include "calc/vcf54b.h"
 #include "fake_controls.h"
-#include "window/commands.h"
-#include "window/messages.h"
+#include "form/commands.h"
+#include "form/messages.h"
 
-namespace window {
+namespace form {
 namespace {
 
 using testing::FakeControls;
@@ -341,4 +341,4 @@ TEST(Clear, EmptiesInputsAndResultsButKeepsCorrectionAndAirDensity) {
 }
 
 }  // namespace
-}  // namespace window
+}  // namespace form

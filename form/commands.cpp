@@ -1,13 +1,13 @@
-#include "window/commands.h"
+#include "form/commands.h"
 
 #include <string>
 
 #include "calc/calc_error.h"
 #include "calc/checked_arithmetic.h"
 #include "calc/vcf54b.h"
-#include "window/messages.h"
+#include "form/messages.h"
 
-namespace window {
+namespace form {
 namespace {
 
 using calc::CalcError;
@@ -161,4 +161,4 @@ void AirSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& fo
     RunCalculation(c, messages, format, CalculationVersion::Button);
 }
 
-}  // namespace window
+}  // namespace form

@@ -1,6 +1,6 @@
-#include "window/messages.h"
+#include "form/messages.h"
 
-namespace window {
+namespace form {
 
 MessageText TextOf(Message message) {
     // The texts are the program's own, spelling included.
@@ -34,4 +34,4 @@ void Show(MessageBox& box, Message message) {
     box.Show(text.title, text.prompt);
 }
 
-}  // namespace window
+}  // namespace form

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-namespace window {
+namespace qt {
 
 // Layout is given in twips; at 96 dpi a device-independent pixel is 15 twips, and Qt's
 // high-DPI scaling takes it from there.
@@ -12,4 +12,4 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-}  // namespace window
+}  // namespace qt

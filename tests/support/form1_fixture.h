@@ -20,7 +20,10 @@
 
 namespace window::testing {
 
-class RecordingExit : public ProgramExit {
+using form::testing::FakeControls;
+using form::testing::RecordingMessageBox;
+
+class RecordingExit : public form::ProgramExit {
   public:
     void ExitNow() override { ++calls; }
     int calls = 0;

@@ -1,9 +1,9 @@
-#include "window/value_lists.h"
+#include "form/value_lists.h"
 
 #include <cstdlib>
 #include <string_view>
 
-namespace window {
+namespace form {
 namespace {
 
 // The decimal text of units × 10^-decimals, exactly: integer digit work, no doubles.
@@ -30,4 +30,4 @@ std::string InitialCorrection(const calc::NumberFormat& format) {
     return ScaledText(1, 3, calc::DecimalSeparatorOf(format));
 }
 
-}  // namespace window
+}  // namespace form

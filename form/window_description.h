@@ -1,0 +1,96 @@
+#pragma once
+
+// The calculator's two windows as data: one row per control, in the order the controls are
+// made (later rows are drawn above earlier ones), and the menus. Every front end builds its
+// windows by walking these tables; the command-line program and the tests take the opening
+// texts from them.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/numeric_text.h"
+#include "form/controls.h"
+
+namespace form {
+
+enum class Kind {
+    ShadowLine,     // the dark half of an etched rule
+    HighlightLine,  // its light half
+    Label,
+    TextBox,
+    ComboBox,  // editable, with a fixed list of values
+    CommandButton,
+    OptionButton,
+    PictureBox,  // the About box's icon, sunken
+};
+
+enum class Border { None, FixedSingle };
+
+enum class Font {
+    Dialog,      // the window's font
+    DegreeMark,  // small, so that a raised "o" reads as a degree mark
+};
+
+enum class Align { Left, Center };
+
+// The fixed list a combo box offers (value_lists.h).
+enum class ListOf { Nothing, Temperatures, Densities, Corrections };
+
+struct Twips {
+    int left, top, width, height;
+};
+
+struct ControlRow {
+    std::string_view name;
+    Kind kind;
+    std::string_view text;  // caption, or opening text (numbers with a point)
+    Twips place;
+    int tabIndex = -1;  // place in the tab order; -1: no tab stop of its own
+    bool visible = true;
+    Border border = Border::None;
+    bool sizesItself = false;  // a label that takes the size of its caption
+    Font font = Font::Dialog;
+    std::string_view accessibleName = {};  // said by a screen reader; empty: the caption
+    std::string_view captionFor = {};      // the input this caption names
+    ListOf list = ListOf::Nothing;
+    bool selected = false;   // the option selected as the window opens
+    bool isDefault = false;  // the button Enter presses
+    Align align = Align::Left;
+    bool blackText = false;  // drawn in black whatever the theme
+    bool wraps = false;      // a caption broken over its lines
+};
+
+struct WindowRow {
+    std::string_view name;
+    std::string_view caption;
+    Twips place;  // the client area, on the screen
+};
+
+struct MenuItemRow {
+    std::string_view name;
+    std::string_view caption;
+};
+
+struct MenuRow {
+    std::string_view name;
+    std::string_view caption;
+    std::span<const MenuItemRow> items;
+};
+
+extern const WindowRow kForm1Window;
+extern const std::span<const ControlRow> kForm1Controls;
+extern const std::span<const MenuRow> kForm1Menus;
+
+extern const WindowRow kAboutWindow;
+extern const std::span<const ControlRow> kAboutControls;
+
+// The row of a control by its name; nullptr when the window has none.
+const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name);
+
+// The text a control holds as its window opens, numbers written with the locale's decimal
+// separator.
+std::string OpeningText(const ControlRow& row, const calc::NumberFormat& format);
+std::string OpeningText(Control c, const calc::NumberFormat& format);  // of Form1
+
+}  // namespace form
