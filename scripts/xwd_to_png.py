@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Turns an X window dump (xwd, 24-bit TrueColor, the usual case) into a PNG and says how
+"""Turns an X window dump (xwd, TrueColor at 24 or 32 bits a pixel) into a PNG and says how
 much of it is dark text-like ink, so a test can tell a drawn window from a blank one.
 
 usage: xwd_to_png.py DUMP.xwd OUT.png  -> prints "WIDTHxHEIGHT dark=N"
@@ -16,7 +16,7 @@ def read_xwd(path):
     byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
     red_mask, green_mask, blue_mask = fields[14:17]
     ncolors = fields[19]
-    if bits_per_pixel != 32 or depth < 24:
+    if bits_per_pixel not in (24, 32) or depth < 24:
         raise SystemExit(f"unsupported dump: depth {depth}, {bits_per_pixel} bits per pixel")
     start = header_size + ncolors * 12
     order = "<" if byte_order == 0 else ">"
@@ -27,8 +27,13 @@ def read_xwd(path):
     shifts = [shift(m) for m in (red_mask, green_mask, blue_mask)]
     rows = []
     for y in range(height):
-        line = data[start + y * bytes_per_line: start + y * bytes_per_line + width * 4]
-        pixels = struct.unpack(f"{order}{width}I", line)
+        step = bits_per_pixel // 8
+        line = data[start + y * bytes_per_line: start + y * bytes_per_line + width * step]
+        if step == 4:
+            pixels = struct.unpack(f"{order}{width}I", line)
+        else:  # three bytes a pixel, in the dump's byte order
+            pixels = [int.from_bytes(line[i:i + 3], "little" if byte_order == 0 else "big")
+                      for i in range(0, len(line), 3)]
         rows.append(bytes(
             channel
             for p in pixels

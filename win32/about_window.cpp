@@ -1,0 +1,196 @@
+#include "win32/about_window.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "about/sys_info.h"
+#include "form/window_description.h"
+#include "win32/ids.h"
+#include "win32/resource.h"
+#include "win32/wide_text.h"
+#include "win32/win32_platform.h"
+
+namespace win32 {
+namespace {
+
+int Px(int twips) { return (twips + 7) / 15; }
+
+constexpr int kPictureSize = 64;
+
+}  // namespace
+
+std::wstring VersionCaption() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path, &ignored);
+    if (size == 0) return L"Version";
+    std::vector<unsigned char> data(size);
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!GetFileVersionInfoW(path, 0, size, data.data()) ||
+        !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
+        return L"Version";
+    }
+    return L"Version " + std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
+           std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
+           std::to_wstring(HIWORD(fixed->dwFileVersionLS));
+}
+
+AboutWindow::~AboutWindow() { Close(); }
+
+void AboutWindow::Close() {
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+}
+
+void AboutWindow::Show(int dpi, HFONT font) {
+    if (hwnd_ == nullptr) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        if (!GetClassInfoExW(instance_, kAboutClass, &wc)) {
+            wc.lpfnWndProc = &AboutWindow::Proc;
+            wc.hInstance = instance_;
+            wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+            wc.lpszClassName = kAboutClass;
+            wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kAppIcon));
+            RegisterClassExW(&wc);
+        }
+        const form::Twips& at = form::kAboutWindow.place;
+        const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        const DWORD exStyle = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME;
+        RECT frame{0, 0, MulDiv(Px(at.width), dpi, 96), MulDiv(Px(at.height), dpi, 96)};
+        AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+        int x = MulDiv(Px(at.left), dpi, 96), y = MulDiv(Px(at.top), dpi, 96);
+        const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        if (x < work.left || y < work.top || x + w > work.right || y + h > work.bottom) {
+            x = work.left + (work.right - work.left - w) / 2;
+            y = work.top + (work.bottom - work.top - h) / 2;
+        }
+        hwnd_ = CreateWindowExW(exStyle, kAboutClass, Wide(form::kAboutWindow.caption).c_str(),
+                                style, x, y, w, h, nullptr, nullptr, instance_, this);
+        if (hwnd_ == nullptr) return;
+        Build(dpi, font);
+        ShowWindow(hwnd_, SW_SHOWNORMAL);
+    }
+    SetForegroundWindow(hwnd_);
+    BringWindowToTop(hwnd_);
+}
+
+void AboutWindow::Build(int dpi, HFONT font) {
+    auto scale = [dpi](int twips) { return MulDiv(Px(twips), dpi, 96); };
+    std::vector<std::pair<int, HWND>> tabOrder;
+    for (const form::ControlRow& row : form::kAboutControls) {
+        const int id = row.name == "cmdOK" ? IDOK : ControlId(form::kAboutControls, row.name);
+        const int x = scale(row.place.left), y = scale(row.place.top);
+        int w = scale(row.place.width), h = std::max(1, scale(row.place.height));
+        const wchar_t* cls = L"STATIC";
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        std::wstring text = Wide(row.text);
+        switch (row.kind) {
+            case form::Kind::ShadowLine:
+                style |= SS_GRAYRECT;
+                break;
+            case form::Kind::HighlightLine:
+                style |= SS_WHITERECT;
+                break;
+            case form::Kind::Label:
+                style |= SS_NOPREFIX | (row.align == form::Align::Center ? SS_CENTER : SS_LEFT);
+                if (row.name == "lblTitle") text = Wide(about::kApplicationTitle);
+                if (row.name == "lblVersion") text = VersionCaption();
+                break;
+            case form::Kind::PictureBox:
+                style |= SS_ICON | SS_CENTERIMAGE | SS_SUNKEN | WS_TABSTOP;
+                w = h = MulDiv(kPictureSize + 8, dpi, 96);
+                break;
+            case form::Kind::CommandButton:
+                cls = L"BUTTON";
+                style |= WS_TABSTOP | (row.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+                break;
+            default:
+                continue;
+        }
+        HWND child =
+            CreateWindowExW(0, cls, text.c_str(), style, x, y, w, h, hwnd_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (row.kind == form::Kind::PictureBox) {
+            picture_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kAppIcon),
+                                                     IMAGE_ICON, MulDiv(kPictureSize, dpi, 96),
+                                                     MulDiv(kPictureSize, dpi, 96), 0));
+            SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(picture_), 0);
+        }
+        if (row.kind == form::Kind::Label && row.sizesItself) {
+            // A caption that sizes itself keeps its left edge, or its centre when centred.
+            HDC dc = GetDC(child);
+            HGDIOBJ old = SelectObject(dc, font);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(child, dc);
+            const int left = row.align == form::Align::Center ? x + (w - size.cx) / 2 : x;
+            SetWindowPos(child, nullptr, left, y, size.cx, size.cy, SWP_NOZORDER);
+        }
+        if (row.tabIndex >= 0) tabOrder.emplace_back(row.tabIndex, child);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end());
+    HWND after = HWND_TOP;
+    for (const auto& [index, child] : tabOrder) {
+        SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = child;
+    }
+    SetFocus(GetDlgItem(hwnd_, IDOK));
+}
+
+LRESULT CALLBACK AboutWindow::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<AboutWindow*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->hwnd_ = hwnd;
+    }
+    auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(hwnd, message, wp, lp);
+    return self->Handle(message, wp, lp);
+}
+
+LRESULT AboutWindow::Handle(UINT message, WPARAM wp, LPARAM lp) {
+    const HWND hwnd = hwnd_;
+    switch (message) {
+        case WM_COMMAND: {
+            const int id = LOWORD(wp);
+            if (id == IDOK || id == IDCANCEL) {  // OK, Enter and Escape: the box goes
+                Close();
+                return 0;
+            }
+            if (id == ControlId(form::kAboutControls, "cmdSysInfo")) RunSysInfo();
+            return 0;
+        }
+        case WM_CLOSE:
+            Close();
+            return 0;
+        case WM_NCDESTROY:
+            if (picture_ != nullptr) DestroyIcon(picture_);
+            picture_ = nullptr;
+            hwnd_ = nullptr;
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, message, wp, lp);
+}
+
+void AboutWindow::RunSysInfo() {
+    const auto registry = about::SystemRegistry();
+    const auto probe = about::SystemFileProbe();
+    const auto launcher = about::SystemLauncher();
+    Win32MessageBox notice(hwnd_);
+    about::StartSysInfo({*registry, *probe, *launcher, notice});
+}
+
+}  // namespace win32

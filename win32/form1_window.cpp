@@ -1,0 +1,385 @@
+#include "win32/form1_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form/commands.h"
+#include "form/value_lists.h"
+#include "form/window_description.h"
+#include "report/print_command.h"
+#include "win32/ids.h"
+#include "win32/print_window.h"
+#include "win32/resource.h"
+#include "win32/wide_text.h"
+#include "win32/win32_platform.h"
+
+namespace win32 {
+namespace {
+
+using form::ControlRow;
+using form::Kind;
+
+int Px(int twips) { return (twips + 7) / 15; }
+
+// A degree mark follows the caption it completes: where the twips put it, or just after its
+// caption if the caption is wider in this font than in the one the layout was drawn for.
+struct DegreeMark {
+    const char* o;
+    const char* c;
+    const char* caption;
+};
+constexpr DegreeMark kDegreeMarks[] = {
+    {"Label15", "Labul16", "Label3"},
+    {"Label19", "Label18", "Label5"},
+    {"Label25", "Label24", "Label23"},
+};
+
+form::StepList StepListOf(form::ListOf list) {
+    switch (list) {
+        case form::ListOf::Temperatures:
+            return form::kTemperatureList;
+        case form::ListOf::Densities:
+            return form::kDensityList;
+        case form::ListOf::Corrections:
+            return form::kCorrectionList;
+        case form::ListOf::Nothing:
+            break;
+    }
+    return {0, 0, 0};
+}
+
+SIZE TextSize(HWND hwnd, HFONT font, const std::wstring& text) {
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    if (text.empty()) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        size.cy = metrics.tmHeight;
+    } else {
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return size;
+}
+
+// The system's dialog font at the largest size up to 9 pt at which the longest caption of
+// the left column still ends before the input fields, as the layout was drawn.
+HFONT LayoutFont(HWND hwnd, int dpi, int pointSize) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    LOGFONTW font = metrics.lfMessageFont;
+    const int room = MulDiv(Px(2160 - 120) - 4, dpi, 96);
+    for (int tenths = pointSize * 10; tenths >= 60; tenths -= 5) {
+        font.lfHeight = -MulDiv(tenths, dpi, 720);
+        HFONT made = CreateFontIndirectW(&font);
+        if (pointSize < 9 || tenths == 60 ||
+            TextSize(hwnd, made, L"Volume at observed temp.").cx <= room) {
+            return made;
+        }
+        DeleteObject(made);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
+    : instance_(instance), services_(std::move(services)), about_(instance) {
+    if (!services_.locale) services_.locale = std::make_shared<Win32LocaleSource>();
+    if (!services_.printer) services_.printer = std::make_shared<GdiPrinter>();
+    format_ = services_.locale->Format();
+
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &Form1Window::Proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = nullptr;  // painted in WM_ERASEBKGND: the print look changes it
+    wc.lpszClassName = kForm1Class;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kAppIcon));
+    RegisterClassExW(&wc);
+
+    HMENU bar = CreateMenu();
+    int id = kFirstMenuId;
+    for (const form::MenuRow& menu : form::kForm1Menus) {
+        HMENU popup = CreatePopupMenu();
+        for (const form::MenuItemRow& item : menu.items) {
+            AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(id++), Wide(item.caption).c_str());
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(menu.caption).c_str());
+    }
+
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    hwnd_ = CreateWindowExW(0, kForm1Class, Wide(form::kForm1Window.caption).c_str(), style,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, bar, instance, this);
+    if (hwnd_ == nullptr) throw std::runtime_error("the window could not be made");
+    if (!services_.messages) services_.messages = std::make_shared<Win32MessageBox>(hwnd_);
+    dpi_ = static_cast<int>(GetDpiForWindow(hwnd_));
+    if (dpi_ <= 0) dpi_ = 96;
+
+    // The client area where the table puts it on the screen, kept on the screen.
+    const form::Twips& at = form::kForm1Window.place;
+    RECT frame{0, 0, Scale(at.width), Scale(at.height)};
+    AdjustWindowRectExForDpi(&frame, style, TRUE, 0, static_cast<UINT>(dpi_));
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    int x = Scale(at.left) + frame.left, y = Scale(at.top) + frame.top;
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    if (x < work.left || y < work.top || x + w > work.right || y + h > work.bottom) {
+        x = work.left + (work.right - work.left - w) / 2;
+        y = work.top + (work.bottom - work.top - h) / 2;
+    }
+    SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    Build();
+    controls_ = std::make_unique<Win32Controls>(hwnd_, [this](HWND label) { Fit(label); });
+    printable_ = std::make_unique<Win32PrintWindow>(*this, services_.printer);
+    ShowWindow(hwnd_, show);
+    UpdateWindow(hwnd_);
+}
+
+Form1Window::~Form1Window() {
+    about_.Close();
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+    for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+    DeleteObject(font_);
+    DeleteObject(degreeFont_);
+}
+
+int Form1Window::Scale(int twips) const { return MulDiv(Px(twips), dpi_, 96); }
+
+HWND Form1Window::AddControl(const ControlRow& row, int id) {
+    const wchar_t* cls = L"STATIC";
+    DWORD style = WS_CHILD | (row.visible ? WS_VISIBLE : 0);
+    DWORD exStyle = 0;
+    int height = Scale(row.place.height);
+    switch (row.kind) {
+        case Kind::ShadowLine:
+            style |= SS_GRAYRECT;
+            break;
+        case Kind::HighlightLine:
+            style |= SS_WHITERECT;
+            break;
+        case Kind::Label:
+            style |= SS_LEFT | SS_NOPREFIX;
+            if (row.border == form::Border::FixedSingle) style |= WS_BORDER | SS_CENTERIMAGE;
+            break;
+        case Kind::TextBox:
+            cls = L"EDIT";
+            style |= WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
+            exStyle |= WS_EX_CLIENTEDGE;
+            break;
+        case Kind::ComboBox:
+            cls = L"COMBOBOX";
+            style |= WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+            height = Scale(row.place.height) + MulDiv(200, dpi_, 96);  // with its open list
+            break;
+        case Kind::CommandButton:
+            cls = L"BUTTON";
+            style |= WS_TABSTOP | BS_PUSHBUTTON;
+            break;
+        case Kind::OptionButton:
+            cls = L"BUTTON";
+            style |= static_cast<DWORD>(WS_TABSTOP | BS_AUTORADIOBUTTON);
+            if (row.name == "Option3") style |= WS_GROUP;
+            break;
+        case Kind::PictureBox:
+            throw std::logic_error("Form1 has no picture box");
+    }
+    HWND child =
+        CreateWindowExW(exStyle, cls, Wide(row.text).c_str(), style, Scale(row.place.left),
+                        Scale(row.place.top), Scale(row.place.width), height, hwnd_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    if (child == nullptr) throw std::runtime_error("a control could not be made");
+    SendMessageW(child, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(row.font == form::Font::DegreeMark ? degreeFont_ : font_),
+                 FALSE);
+    if (row.kind == Kind::TextBox) SendMessageW(child, EM_SETLIMITTEXT, 0, 0);  // no limit
+    if (row.kind == Kind::ComboBox) {
+        SendMessageW(child, CB_LIMITTEXT, 0, 0);
+        const form::StepList list = StepListOf(row.list);
+        SendMessageW(child, CB_INITSTORAGE, static_cast<WPARAM>(list.count),
+                     static_cast<LPARAM>(list.count) * 16);
+        for (int k = 0; k < list.count; ++k) {
+            const std::wstring entry = Wide(form::EntryText(list, k, format_));
+            SendMessageW(child, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+        }
+        SetWindowTextUtf8(child, form::OpeningText(row, format_));
+    }
+    if (row.kind == Kind::OptionButton && row.selected) {
+        SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
+    }
+    if (row.kind == Kind::Label && row.sizesItself) Fit(child);
+    return child;
+}
+
+void Form1Window::Fit(HWND label) const {
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+    const int length = GetWindowTextLengthW(label);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(label, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    const SIZE size = TextSize(label, font, text);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1Window::Build() {
+    font_ = LayoutFont(hwnd_, dpi_, 9);
+    degreeFont_ = LayoutFont(hwnd_, dpi_, 6);
+
+    // Controls without a tab stop first, in the table's order (later ones drawn above);
+    // then the tab stops in the tab order, which is the order of the window's children.
+    std::vector<std::pair<int, std::size_t>> tabOrder;
+    const std::span<const ControlRow> rows = form::kForm1Controls;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].tabIndex >= 0) {
+            tabOrder.emplace_back(rows[i].tabIndex, i);
+            continue;
+        }
+        AddControl(rows[i], kFirstControlId + static_cast<int>(i));
+    }
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (const auto& [tab, i] : tabOrder)
+        AddControl(rows[i], kFirstControlId + static_cast<int>(i));
+
+    for (const DegreeMark& mark : kDegreeMarks) {
+        auto child = [this, rows](const char* name) {
+            return GetDlgItem(hwnd_, ControlId(rows, name));
+        };
+        RECT caption{}, o{}, c{};
+        GetWindowRect(child(mark.caption), &caption);
+        GetWindowRect(child(mark.o), &o);
+        GetWindowRect(child(mark.c), &c);
+        const int shift = std::max(0L, caption.right + MulDiv(2, dpi_, 96) - o.left);
+        for (auto [name, r] : {std::pair{mark.o, o}, std::pair{mark.c, c}}) {
+            POINT at{r.left + shift, r.top};
+            ScreenToClient(hwnd_, &at);
+            SetWindowPos(child(name), nullptr, at.x, at.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    SetFocus(GetDlgItem(hwnd_, ControlId(rows, rows[tabOrder.front().second].name)));
+}
+
+void Form1Window::SetBackground(HWND control, std::optional<COLORREF> colour) {
+    if (colour) {
+        backgrounds_[control] = *colour;
+    } else {
+        backgrounds_.erase(control);
+    }
+    InvalidateRect(control, nullptr, TRUE);
+}
+
+void Form1Window::SetFormBackground(std::optional<COLORREF> colour) {
+    formBackground_ = colour;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+HBRUSH Form1Window::Brush(COLORREF colour) {
+    auto [it, made] = brushes_.emplace(colour, nullptr);
+    if (made) it->second = CreateSolidBrush(colour);
+    return it->second;
+}
+
+void Form1Window::Exit() {
+    // Every window goes at once; nothing asks, nothing is saved.
+    about_.Close();
+    running_ = false;
+    PostQuitMessage(0);
+}
+
+bool Form1Window::Navigate(MSG& msg) {
+    if (about_.Handle() != nullptr && IsDialogMessageW(about_.Handle(), &msg)) return true;
+    return hwnd_ != nullptr && IsDialogMessageW(hwnd_, &msg);
+}
+
+void Form1Window::Command(int id, int code) {
+    using form::CalculationVersion;
+    auto is = [](int control, const char* name) {
+        return control == ControlId(form::kForm1Controls, name);
+    };
+    if (id == MenuId("mnuCalculateItem")) {
+        form::RunCalculation(*controls_, *services_.messages, format_, CalculationVersion::Menu);
+    } else if (id == MenuId("mnuPintItem")) {
+        const HWND focus = GetFocus();
+        report::PrintCommand(*printable_, *services_.messages);
+        if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
+    } else if (id == MenuId("mnuClearItem")) {
+        form::ClearFields(*controls_);
+    } else if (id == MenuId("mnuExitItem")) {
+        Exit();
+    } else if (id == MenuId("frmMttocmItem") || (is(id, "Command1") && code == BN_CLICKED)) {
+        form::SwitchToMass(*controls_);
+    } else if (id == MenuId("frmCmtomtItem") || (is(id, "Command2") && code == BN_CLICKED)) {
+        form::SwitchToVolume(*controls_);
+    } else if (id == MenuId("frmAboutItem")) {
+        about_.Show(dpi_, font_);
+    } else if (is(id, "Command3") && code == BN_CLICKED) {
+        form::RunCalculation(*controls_, *services_.messages, format_, CalculationVersion::Button);
+    } else if ((is(id, "Option3") || is(id, "Option4")) && code == BN_CLICKED) {
+        // An option runs its command when it becomes the selected one.
+        const bool vacuum = controls_->IsVacuumSelected();
+        if (vacuum == vacuumSelected_) return;
+        vacuumSelected_ = vacuum;
+        if (vacuum) {
+            form::VacuumSelected(*controls_, *services_.messages, format_);
+        } else {
+            form::AirSelected(*controls_, *services_.messages, format_);
+        }
+    }
+}
+
+LRESULT CALLBACK Form1Window::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->hwnd_ = hwnd;
+    }
+    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(hwnd, message, wp, lp);
+    return self->Handle(message, wp, lp);
+}
+
+LRESULT Form1Window::Handle(UINT message, WPARAM wp, LPARAM lp) {
+    const HWND hwnd = hwnd_;
+    switch (message) {
+        case WM_COMMAND:
+            if (controls_ != nullptr) Command(LOWORD(wp), HIWORD(wp));
+            return 0;
+        case WM_ERASEBKGND: {
+            RECT client{};
+            GetClientRect(hwnd, &client);
+            FillRect(reinterpret_cast<HDC>(wp), &client,
+                     formBackground_ ? Brush(*formBackground_) : GetSysColorBrush(COLOR_BTNFACE));
+            return 1;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            const auto it = backgrounds_.find(reinterpret_cast<HWND>(lp));
+            if (it == backgrounds_.end()) break;
+            SetBkColor(reinterpret_cast<HDC>(wp), it->second);
+            return reinterpret_cast<LRESULT>(Brush(it->second));
+        }
+        case WM_CLOSE:
+            // The program goes on while the About box is open.
+            ShowWindow(hwnd, SW_HIDE);
+            if (about_.Handle() == nullptr) Exit();
+            return 0;
+        case WM_NCDESTROY:
+            hwnd_ = nullptr;
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, message, wp, lp);
+}
+
+}  // namespace win32

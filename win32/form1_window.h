@@ -1,0 +1,79 @@
+#pragma once
+
+// The calculator window on the Win32 API, made by walking the window's description. Its
+// controls are the calculator's whole state; each click runs one shared command on them.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "calc/numeric_text.h"
+#include "form/message_box.h"
+#include "form/platform.h"
+#include "form/window_description.h"
+#include "report/print_window.h"
+#include "win32/about_window.h"
+#include "win32/gdi_printer.h"
+#include "win32/win.h"
+#include "win32/win32_controls.h"
+
+namespace win32 {
+
+class Form1Window {
+  public:
+    // Leave a service empty to get the real one.
+    struct Services {
+        std::shared_ptr<form::MessageBox> messages = nullptr;
+        std::shared_ptr<const form::LocaleSource> locale = nullptr;
+        std::shared_ptr<PagePrinter> printer = nullptr;
+    };
+
+    // Makes and shows the window; throws std::runtime_error when Windows refuses.
+    Form1Window(HINSTANCE instance, Services services, int show);
+    ~Form1Window();
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
+
+    HWND Handle() const { return hwnd_; }
+    // True when the message was one of this window's (or its About box's) keyboard moves.
+    bool Navigate(MSG& msg);
+    // False once the program is to end.
+    bool Running() const { return running_; }
+
+    // For the print appearance.
+    HWND Child(std::string_view name) const { return controls_->Child(name); }
+    void SetBackground(HWND control, std::optional<COLORREF> colour);  // nullopt: normal
+    std::optional<COLORREF> FormBackground() const { return formBackground_; }
+    void SetFormBackground(std::optional<COLORREF> colour);
+    int Dpi() const { return dpi_; }
+
+  private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    LRESULT Handle(UINT message, WPARAM wp, LPARAM lp);
+    void Build();
+    HWND AddControl(const form::ControlRow& row, int id);
+    void Fit(HWND label) const;
+    void Command(int id, int code);
+    int Scale(int twips) const;
+    void Exit();
+
+    HINSTANCE instance_;
+    Services services_;
+    calc::NumberFormat format_;
+    HWND hwnd_ = nullptr;
+    int dpi_ = 96;
+    HFONT font_ = nullptr;
+    HFONT degreeFont_ = nullptr;
+    std::unique_ptr<Win32Controls> controls_;
+    std::unique_ptr<report::PrintWindow> printable_;
+    AboutWindow about_;
+    bool vacuumSelected_ = true;
+    bool running_ = true;
+    std::map<HWND, COLORREF> backgrounds_;
+    std::map<COLORREF, HBRUSH> brushes_;
+    std::optional<COLORREF> formBackground_;
+    HBRUSH Brush(COLORREF colour);
+};
+
+}  // namespace win32

@@ -1,0 +1,87 @@
+#include "win32/print_window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "win32/form1_window.h"
+#include "win32/wide_text.h"
+
+namespace win32 {
+
+using report::PrintControl;
+
+HWND Win32PrintWindow::At(PrintControl c) const {
+    const HWND child = window_.Child(report::NameOf(c));
+    if (child == nullptr) {
+        throw std::logic_error("the window has no control " + std::string(report::NameOf(c)));
+    }
+    return child;
+}
+
+void Win32PrintWindow::SetBackground(PrintControl c, report::SystemColour colour) {
+    const std::optional<COLORREF> print =
+        colour == report::SystemColour::ButtonFace
+            ? std::nullopt
+            : std::optional<COLORREF>(GetSysColor(static_cast<int>(colour)));
+    if (c == PrintControl::Form1) {
+        window_.SetFormBackground(print);
+    } else {
+        window_.SetBackground(At(c), print);
+    }
+}
+
+void Win32PrintWindow::SetVisible(PrintControl c, bool visible) {
+    ShowWindow(At(c), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32PrintWindow::SetBorder(PrintControl c, report::Border border) {
+    const HWND child = At(c);
+    const bool single = border == report::Border::FixedSingle;
+    if (c == PrintControl::Text1) {  // an edit box's border is its sunken client edge
+        LONG_PTR ex = GetWindowLongPtrW(child, GWL_EXSTYLE);
+        ex = single ? (ex | WS_EX_CLIENTEDGE) : (ex & ~static_cast<LONG_PTR>(WS_EX_CLIENTEDGE));
+        SetWindowLongPtrW(child, GWL_EXSTYLE, ex);
+    } else {
+        LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        style = single ? (style | WS_BORDER) : (style & ~static_cast<LONG_PTR>(WS_BORDER));
+        SetWindowLongPtrW(child, GWL_STYLE, style);
+    }
+    SetWindowPos(child, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    InvalidateRect(child, nullptr, TRUE);
+}
+
+void Win32PrintWindow::SetCaption(PrintControl c, std::string_view caption) {
+    SetWindowTextUtf8(At(c), caption);
+}
+
+std::string Win32PrintWindow::ShownText(PrintControl c) const { return WindowText(At(c)); }
+
+void Win32PrintWindow::PrintImage() {
+    const HWND hwnd = window_.Handle();
+    // The page shows no caret or focus frame; the focus comes back afterwards.
+    const HWND focus = GetFocus();
+    SetFocus(hwnd);
+    RedrawWindow(hwnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    ClientImage image{client.right, client.bottom, window_.Dpi(), nullptr};
+    HDC source = GetDC(hwnd);
+    HDC copy = CreateCompatibleDC(source);
+    image.bitmap = CreateCompatibleBitmap(source, image.width, image.height);
+    HGDIOBJ old = SelectObject(copy, image.bitmap);
+    const BOOL taken = BitBlt(copy, 0, 0, image.width, image.height, source, 0, 0, SRCCOPY);
+    SelectObject(copy, old);
+    DeleteDC(copy);
+    ReleaseDC(hwnd, source);
+    if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
+    struct Free {
+        HBITMAP b;
+        ~Free() { DeleteObject(b); }
+    } free{image.bitmap};
+    if (!taken) throw PrintError("the window's image could not be taken");
+    printer_->PrintPage(image);
+}
+
+}  // namespace win32

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the shared print command needs of the Win32 window: backgrounds, visibility, borders
+// and captions of its controls, and its image onto the printer.
+
+#include <memory>
+
+#include "report/print_window.h"
+#include "win32/gdi_printer.h"
+
+namespace win32 {
+
+class Form1Window;
+
+class Win32PrintWindow : public report::PrintWindow {
+  public:
+    Win32PrintWindow(Form1Window& window, std::shared_ptr<PagePrinter> printer)
+        : window_(window), printer_(std::move(printer)) {}
+
+    void SetBackground(report::PrintControl c, report::SystemColour colour) override;
+    void SetVisible(report::PrintControl c, bool visible) override;
+    void SetBorder(report::PrintControl c, report::Border border) override;
+    void SetCaption(report::PrintControl c, std::string_view caption) override;
+    std::string ShownText(report::PrintControl c) const override;
+    void PrintImage() override;
+
+  private:
+    HWND At(report::PrintControl c) const;
+
+    Form1Window& window_;
+    std::shared_ptr<PagePrinter> printer_;
+};
+
+}  // namespace win32

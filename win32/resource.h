@@ -1,0 +1,4 @@
+#pragma once
+
+// Resource ids of the Windows programs.
+#define kAppIcon 1

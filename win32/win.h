@@ -1,0 +1,7 @@
+#pragma once
+
+// windows.h for the front end: its MessageBox macro would rename form::MessageBox, and every
+// call here names MessageBoxW itself.
+#include <windows.h>
+#include <commctrl.h>
+#undef MessageBox

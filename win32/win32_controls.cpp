@@ -1,0 +1,41 @@
+#include "win32/win32_controls.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "form/window_description.h"
+#include "win32/ids.h"
+#include "win32/wide_text.h"
+
+namespace win32 {
+
+Win32Controls::Win32Controls(HWND window, std::function<void(HWND)> fit)
+    : window_(window), fit_(std::move(fit)) {
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+        const auto name = form::NameOf(static_cast<form::Control>(i));
+        if (Child(name) == nullptr) {
+            throw std::logic_error("the window has no control " + std::string(name));
+        }
+    }
+}
+
+HWND Win32Controls::Child(std::string_view name) const {
+    return GetDlgItem(window_, ControlId(form::kForm1Controls, name));
+}
+
+std::string Win32Controls::Text(form::Control c) const {
+    return WindowText(Child(form::NameOf(c)));
+}
+
+void Win32Controls::SetText(form::Control c, std::string_view text) {
+    const HWND child = Child(form::NameOf(c));
+    SetWindowTextUtf8(child, text);
+    const form::ControlRow* row = form::FindRow(form::kForm1Controls, form::NameOf(c));
+    if (row != nullptr && row->sizesItself) fit_(child);
+}
+
+bool Win32Controls::IsVacuumSelected() const {
+    return SendMessageW(Child("Option3"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+}  // namespace win32
