@@ -186,7 +186,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
             break;
         case Kind::OptionButton:
             cls = L"BUTTON";
-            style |= static_cast<DWORD>(WS_TABSTOP | BS_AUTORADIOBUTTON);
+            style |= static_cast<DWORD>(WS_TABSTOP | BS_RADIOBUTTON);
             if (row.name == "Option3") style |= WS_GROUP;
             break;
         case Kind::PictureBox:
@@ -324,10 +324,14 @@ void Form1Window::Command(int id, int code) {
     } else if (is(id, "Command3") && code == BN_CLICKED) {
         form::RunCalculation(*controls_, *services_.messages, format_, CalculationVersion::Button);
     } else if ((is(id, "Option3") || is(id, "Option4")) && code == BN_CLICKED) {
-        // An option runs its command when it becomes the selected one.
-        const bool vacuum = controls_->IsVacuumSelected();
-        if (vacuum == vacuumSelected_) return;
-        vacuumSelected_ = vacuum;
+        // An option runs its command when it becomes the selected one; a click on the
+        // selected one does nothing.
+        const bool vacuum = is(id, "Option3");
+        const HWND clicked = controls_->Child(vacuum ? "Option3" : "Option4");
+        if (SendMessageW(clicked, BM_GETCHECK, 0, 0) == BST_CHECKED) return;
+        SendMessageW(clicked, BM_SETCHECK, BST_CHECKED, 0);
+        SendMessageW(controls_->Child(vacuum ? "Option4" : "Option3"), BM_SETCHECK, BST_UNCHECKED,
+                     0);
         if (vacuum) {
             form::VacuumSelected(*controls_, *services_.messages, format_);
         } else {

@@ -68,7 +68,6 @@ class Form1Window {
     std::unique_ptr<Win32Controls> controls_;
     std::unique_ptr<report::PrintWindow> printable_;
     AboutWindow about_;
-    bool vacuumSelected_ = true;
     bool running_ = true;
     std::map<HWND, COLORREF> backgrounds_;
     std::map<COLORREF, HBRUSH> brushes_;

@@ -1,0 +1,142 @@
+#include "form1_driver.h"
+
+#include <chrono>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "form/window_description.h"
+#include "win32/ids.h"
+#include "win32/wide_text.h"
+
+namespace win32::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::minutes(2);  // a bound for a hung program only
+
+struct Search {
+    DWORD process;
+    const wchar_t* cls;
+    HWND found;
+};
+
+BOOL CALLBACK Visit(HWND hwnd, LPARAM lp) {
+    auto* search = reinterpret_cast<Search*>(lp);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    wchar_t cls[64] = {};
+    GetClassNameW(hwnd, cls, 64);
+    if (owner == search->process && std::wstring_view(cls) == search->cls &&
+        IsWindowVisible(hwnd)) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK Done(HWND, UINT, ULONG_PTR data, LRESULT) { *reinterpret_cast<bool*>(data) = true; }
+
+}  // namespace
+
+std::string WindowText(HWND hwnd) {
+    const auto length = static_cast<std::size_t>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    const auto got = static_cast<std::size_t>(
+        SendMessageW(hwnd, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data())));
+    text.resize(got);
+    return Utf8(text);
+}
+
+Form1Driver::Form1Driver(const std::wstring& program) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process_)) {
+        throw std::runtime_error("table54b.exe could not be started");
+    }
+    const auto until = Clock::now() + kPatience;
+    while ((window_ = FindOwnWindow(kForm1Class)) == nullptr) {
+        if (Clock::now() > until || WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0) {
+            throw std::runtime_error("table54b.exe showed no window");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    WaitForInputIdle(process_.hProcess, 60000);
+}
+
+Form1Driver::~Form1Driver() {
+    if (window_ != nullptr && IsWindow(window_)) {
+        PostMessageW(window_, WM_COMMAND, static_cast<WPARAM>(MenuId("mnuExitItem")), 0);
+    }
+    if (WaitForSingleObject(process_.hProcess, 120000) != WAIT_OBJECT_0) {
+        TerminateProcess(process_.hProcess, 1);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND Form1Driver::FindOwnWindow(const wchar_t* cls) const {
+    Search search{process_.dwProcessId, cls, nullptr};
+    EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND Form1Driver::Child(std::string_view name) const {
+    return GetDlgItem(window_, ControlId(form::kForm1Controls, name));
+}
+
+std::string Form1Driver::Text(std::string_view name) const { return WindowText(Child(name)); }
+
+void Form1Driver::SetText(std::string_view name, std::string_view text) const {
+    const std::wstring wide = Wide(text);
+    SendMessageW(Child(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void Form1Driver::SetChecked(std::string_view name, bool checked) const {
+    SendMessageW(Child(name), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool Form1Driver::IsChecked(std::string_view name) const {
+    return SendMessageW(Child(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::vector<Shown> Form1Driver::Click(std::string_view name) {
+    return RunToEnd(Child(name), BM_CLICK, 0, 0);
+}
+
+std::vector<Shown> Form1Driver::Menu(std::string_view item) {
+    return RunToEnd(window_, WM_COMMAND, static_cast<WPARAM>(MenuId(item)), 0);
+}
+
+std::vector<Shown> Form1Driver::RunToEnd(HWND target, UINT message, WPARAM wp, LPARAM lp) {
+    // Sent with a callback: the call returns at once, and the callback comes once the
+    // program's handler has returned, message boxes and all.
+    bool done = false;
+    if (!SendMessageCallbackW(target, message, wp, lp, &Done, reinterpret_cast<ULONG_PTR>(&done))) {
+        throw std::runtime_error("the message could not be sent");
+    }
+    std::vector<Shown> shown;
+    std::set<HWND> answered;
+    const auto until = Clock::now() + kPatience;
+    while (!done) {
+        if (Clock::now() > until) throw std::runtime_error("the program did not answer");
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        if (done) break;
+        const HWND box = FindOwnWindow(L"#32770");
+        if (box != nullptr && !answered.contains(box)) {
+            answered.insert(box);
+            shown.push_back({WindowText(box), WindowText(GetDlgItem(box, 0xFFFF))});
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+        } else if (box == nullptr) {
+            answered.clear();  // a later box may reuse a handle
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return shown;
+}
+
+}  // namespace win32::testing

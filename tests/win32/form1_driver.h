@@ -1,0 +1,54 @@
+#pragma once
+
+// Drives the real table54b.exe from outside, as an automation tool would: window messages
+// only (WM_SETTEXT, WM_GETTEXT, BM_CLICK, BM_SETCHECK, WM_COMMAND of the menu ids), and
+// the program's message boxes found among its windows, read and answered.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "win32/win.h"
+
+namespace win32::testing {
+
+struct Shown {
+    std::string title, prompt;
+};
+
+class Form1Driver {
+  public:
+    // Starts the program and waits for its window; throws std::runtime_error if it does not
+    // come.
+    explicit Form1Driver(const std::wstring& program);
+    ~Form1Driver();  // File > Exit, then waits for the process
+    Form1Driver(const Form1Driver&) = delete;
+    Form1Driver& operator=(const Form1Driver&) = delete;
+
+    HWND Window() const { return window_; }
+    HWND Child(std::string_view name) const;
+    std::string Text(std::string_view name) const;
+    void SetText(std::string_view name, std::string_view text) const;
+    void SetChecked(std::string_view name, bool checked) const;  // silently, as a test does
+    bool IsChecked(std::string_view name) const;
+
+    // A click or a menu command, run to its end; the message boxes it shows are answered
+    // with OK and returned in order.
+    std::vector<Shown> Click(std::string_view name);
+    std::vector<Shown> Menu(std::string_view item);
+
+    // A top-level window of the program's of this class, or null.
+    HWND FindOwnWindow(const wchar_t* cls) const;
+    DWORD ProcessId() const { return process_.dwProcessId; }
+
+  private:
+    std::vector<Shown> RunToEnd(HWND target, UINT message, WPARAM wp, LPARAM lp);
+
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+std::string WindowText(HWND hwnd);  // through WM_GETTEXT, as a driver reads it
+
+}  // namespace win32::testing
