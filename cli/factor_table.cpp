@@ -19,11 +19,11 @@ namespace {
 using form::Control;
 
 // More units than any grid here can use: a number beyond it is out of range, not malformed.
-constexpr long kBeyond = 1'000'000'000'000L;
+constexpr std::int64_t kBeyond = 1'000'000'000'000;
 
 // A decimal text as a whole number of units of 10^-decimals, exactly (kBeyond, or -kBeyond,
 // for anything larger in magnitude); nullopt if it is no such number.
-std::optional<long> Units(std::string_view text, int decimals) {
+std::optional<std::int64_t> Units(std::string_view text, int decimals) {
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
@@ -44,19 +44,20 @@ std::optional<long> Units(std::string_view text, int decimals) {
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
     if (digits.size() > 12) return negative ? -kBeyond : kBeyond;
     if (digits.empty()) return 0;
-    long value = 0;
+    std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return negative ? -value : value;
 }
 
-std::string GridText(long units, int decimals) {
-    return form::EntryText(form::StepList{units, 1, decimals}, 0, calc::NumberFormat{});
+std::string GridText(std::int64_t units, int decimals) {
+    return form::EntryText(form::StepList{static_cast<long>(units), 1, decimals}, 0,
+                           calc::NumberFormat{});
 }
 
 }  // namespace
 
-GridRange ParseGridRange(std::string_view text, int decimals, long min, long max,
+GridRange ParseGridRange(std::string_view text, int decimals, std::int64_t min, std::int64_t max,
                          std::string_view what) {
     const std::string name(what);
     const std::size_t first = text.find(':');
@@ -84,9 +85,9 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
               const calc::NumberFormat& format, std::ostream& out) {
     if (decimals < 4 || decimals > 15) throw std::invalid_argument("--decimals takes 4 to 15");
     std::vector<std::string> temperatures;
-    for (long t = temperature.from; t <= temperature.to; t += temperature.step) {
-        temperatures.push_back(
-            form::EntryText(form::StepList{t, 1, kTemperatureDecimals}, 0, format));
+    for (std::int64_t t = temperature.from; t <= temperature.to; t += temperature.step) {
+        temperatures.push_back(form::EntryText(
+            form::StepList{static_cast<long>(t), 1, kTemperatureDecimals}, 0, format));
     }
     std::string text;
     std::vector<std::string_view> fields = {"density"};
@@ -95,9 +96,9 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     out << text;
 
     std::vector<std::string> cells(temperatures.size());
-    for (long d = density.from; d <= density.to; d += density.step) {
+    for (std::int64_t d = density.from; d <= density.to; d += density.step) {
         const std::string densityText =
-            form::EntryText(form::StepList{d, 1, kDensityDecimals}, 0, format);
+            form::EntryText(form::StepList{static_cast<long>(d), 1, kDensityDecimals}, 0, format);
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             TextControls controls(format);
             RecordedMessages messages;

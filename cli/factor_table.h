@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string_view>
 
@@ -9,21 +10,21 @@ namespace cli {
 
 // FROM:TO:STEP on a fixed decimal grid, in units of its last decimal place.
 struct GridRange {
-    long from;
-    long to;
-    long step;
+    std::int64_t from;
+    std::int64_t to;
+    std::int64_t step;
 };
 
 // Reads "FROM:TO:STEP" with "." as the decimal separator; each number on the grid of
 // `decimals` places and within [min, max] (in units), FROM <= TO, STEP > 0. Throws
 // std::invalid_argument with a message that names `what`.
-GridRange ParseGridRange(std::string_view text, int decimals, long min, long max,
+GridRange ParseGridRange(std::string_view text, int decimals, std::int64_t min, std::int64_t max,
                          std::string_view what);
 
 inline constexpr int kDensityDecimals = 4;      // kg/l as the density list writes it
 inline constexpr int kTemperatureDecimals = 1;  // °C as the temperature list writes it
-inline constexpr long kDensityMin = 6500, kDensityMax = 10750;        // 0.650 .. 1.075
-inline constexpr long kTemperatureMin = -180, kTemperatureMax = 950;  // -18.0 .. 95.0
+inline constexpr std::int64_t kDensityMin = 6500, kDensityMax = 10750;        // 0.650 .. 1.075
+inline constexpr std::int64_t kTemperatureMin = -180, kTemperatureMax = 950;  // -18.0 .. 95.0
 
 // The factor table as CSV: a header "density" and the temperatures, then a row per density.
 // Each density and temperature is written as the window's list writes it and the factor

@@ -168,6 +168,10 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char* argv[]) {
     int status = 0;
+#ifdef _WIN32
+    // Bytes in, bytes out, as on Linux: no CR added before each LF, no ^Z taken as an end.
+    for (int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
+#endif
     try {
         std::ios::sync_with_stdio(false);
         std::cout.rdbuf(&standardOutput);

@@ -1,0 +1,23 @@
+#include <string>
+
+#include "cli/locale_option.h"
+#include "win32/wide_text.h"
+#include "win32/win.h"
+#include "win32/win32_platform.h"
+
+namespace cli {
+
+// Windows names its locales with a hyphen ("de-DE"); the program takes both spellings.
+std::optional<calc::NumberFormat> FormatOfLocale(std::string_view name) {
+    if (name == "C" || name == "POSIX") return calc::NumberFormat{".", ",", 0};
+    std::string windowsName(name.substr(0, name.find('.')));  // "de_DE.UTF-8" -> "de_DE"
+    for (char& c : windowsName) c = c == '_' ? '-' : c;
+    if (windowsName.empty() || windowsName.size() > LOCALE_NAME_MAX_LENGTH) return std::nullopt;
+    const std::wstring wide = win32::Wide(windowsName);
+    if (IsValidLocaleName(wide.c_str()) == 0) return std::nullopt;
+    calc::NumberFormat format;
+    if (!win32::LocaleFormat(wide.c_str(), format)) return std::nullopt;
+    return format;
+}
+
+}  // namespace cli
