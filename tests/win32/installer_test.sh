@@ -1,0 +1,52 @@
+#!/bin/sh
+# The Windows installer under Wine: it installs silently into a folder of the test's own,
+# the programs run from there, the Start-menu entry and the Apps & features entry are made,
+# and the uninstaller takes them all away again.
+#   installer_test.sh WINE_RUN BUILD_DIR WORKDIR
+set -u
+run=$1
+build=$2
+work=$3
+failures=0
+check() {  # check NAME EXPECTED ACTUAL
+    if [ "$2" != "$3" ]; then
+        printf 'FAIL %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
+        failures=$((failures + 1))
+    else
+        printf 'ok   %s\n' "$1"
+    fi
+}
+
+rm -rf "$work" "$build/package" && mkdir -p "$work"
+cpack --config "$build/CPackConfig.cmake" -B "$build/package" >"$work/cpack.log" 2>&1 ||
+    { echo "FAIL cpack"; cat "$work/cpack.log"; exit 1; }
+installer=$(ls "$build"/package/table54b-*-win64.exe)
+zip=$(ls "$build"/package/table54b-*-win64.zip)
+check "installer is 64-bit" "x86-64" "$(file -b "$installer" | grep -o 'x86-64' | head -1)"
+check "zip holds both programs" "2" "$(unzip -l "$zip" | grep -c 'table54b.*\.exe')"
+
+target="$work/install"
+wtarget="Z:$(echo "$target" | tr / '\\')"
+"$run" "$installer" /S "/D=$wtarget"
+check "installer status" 0 $?
+check "installed table54b.exe" yes "$([ -f "$target/table54b.exe" ] && echo yes)"
+check "installed table54b-cli.exe" yes "$([ -f "$target/table54b-cli.exe" ] && echo yes)"
+check "installed cli runs" "$(printf 'vcf\t0.9917')" \
+    "$("$run" "$target/table54b-cli.exe" calc --quantity 120 --temperature 25.0 --density 0.8500 | head -1 | tr -d '\n')"
+check "Apps & features entry" yes "$("$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B' /v DisplayVersion 2>/dev/null | grep -q '2.1.0' && echo yes)"
+menu=$(find "${WINEPREFIX:-$build/wine/prefix}/drive_c/users" -name 'TABLE 54B.lnk' 2>/dev/null | head -1)
+check "Start-menu entry" yes "$([ -n "$menu" ] && echo yes)"
+
+"$run" "$target/Uninstall.exe" /S
+# The uninstaller runs on from a copy of itself; wait for it to finish (a bound, not a pace).
+i=0
+while [ -e "$target/table54b.exe" ] || [ -e "$target" ]; do
+    i=$((i + 1))
+    [ $i -gt 1200 ] && break
+    sleep 0.1
+done
+check "uninstalled folder" gone "$([ -e "$target" ] && echo still-there || echo gone)"
+check "uninstalled entry" gone "$("$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B' >/dev/null 2>&1 && echo still-there || echo gone)"
+check "uninstalled Start-menu entry" gone "$([ -n "$menu" ] && [ -e "$menu" ] && echo still-there || echo gone)"
+
+[ $failures -eq 0 ] && echo "all passed"
