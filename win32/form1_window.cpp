@@ -370,6 +370,7 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wp, LPARAM lp) {
             const auto it = backgrounds_.find(reinterpret_cast<HWND>(lp));
             if (it == backgrounds_.end()) break;
             SetBkColor(reinterpret_cast<HDC>(wp), it->second);
+            SetTextColor(reinterpret_cast<HDC>(wp), InkColour());
             return reinterpret_cast<LRESULT>(Brush(it->second));
         }
         case WM_CLOSE:

@@ -3,6 +3,7 @@
 #include <winspool.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,8 @@ void GdiPrinter::PrintPage(const ClientImage& image) {
         throw PrintError("the printer reports no page");
     }
     const int printableW = GetDeviceCaps(dc, HORZRES), printableH = GetDeviceCaps(dc, VERTRES);
-    const int marginX = static_cast<int>(kMarginMm / 25.4 * dpiX);
-    const int marginY = static_cast<int>(kMarginMm / 25.4 * dpiY);
+    const int marginX = static_cast<int>(std::ceil(kMarginMm / 25.4 * dpiX));
+    const int marginY = static_cast<int>(std::ceil(kMarginMm / 25.4 * dpiY));
     // Margins from the paper's edge, never less than the printable area's own.
     const int left = std::max(marginX - offX, 0);
     const int top = std::max(marginY - offY, 0);
@@ -92,6 +93,7 @@ void GdiPrinter::PrintPage(const ClientImage& image) {
                                pixels.data(), &bits, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
     if (rows != image.height) throw PrintError("the window's image could not be read");
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // opaque
 
     job.Start();
     SetStretchBltMode(dc, HALFTONE);

@@ -1,5 +1,6 @@
 #include "win32/print_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -18,11 +19,34 @@ HWND Win32PrintWindow::At(PrintControl c) const {
     return child;
 }
 
+namespace {
+
+int Lightness(COLORREF c) {
+    const int high = std::max({GetRValue(c), GetGValue(c), GetBValue(c)});
+    const int low = std::min({GetRValue(c), GetGValue(c), GetBValue(c)});
+    return (high + low) / 2;
+}
+
+}  // namespace
+
+// The page is paper whatever the desktop's scheme: the print background is the title-bar
+// text colour where that is light (white in the classic scheme), else white (Windows 10
+// and Wine make it black).
+COLORREF PaperColour(report::SystemColour colour) {
+    const COLORREF system = GetSysColor(static_cast<int>(colour));
+    return Lightness(system) < 128 ? RGB(255, 255, 255) : system;
+}
+
+// Dark ink on that paper: the window text colour where it is dark, else black.
+COLORREF InkColour() {
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    return Lightness(text) < 100 ? text : RGB(0, 0, 0);
+}
+
 void Win32PrintWindow::SetBackground(PrintControl c, report::SystemColour colour) {
-    const std::optional<COLORREF> print =
-        colour == report::SystemColour::ButtonFace
-            ? std::nullopt
-            : std::optional<COLORREF>(GetSysColor(static_cast<int>(colour)));
+    const std::optional<COLORREF> print = colour == report::SystemColour::ButtonFace
+                                              ? std::nullopt
+                                              : std::optional<COLORREF>(PaperColour(colour));
     if (c == PrintControl::Form1) {
         window_.SetFormBackground(print);
     } else {

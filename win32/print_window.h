@@ -12,6 +12,9 @@ namespace win32 {
 
 class Form1Window;
 
+COLORREF PaperColour(report::SystemColour colour);
+COLORREF InkColour();
+
 class Win32PrintWindow : public report::PrintWindow {
   public:
     Win32PrintWindow(Form1Window& window, std::shared_ptr<PagePrinter> printer)
