@@ -204,12 +204,15 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
     if (row.kind == Kind::ComboBox) {
         SendMessageW(child, CB_LIMITTEXT, 0, 0);
         const form::StepList list = StepListOf(row.list);
+        // 3750 densities: room made once, and no redraw until the list is whole.
+        SendMessageW(child, WM_SETREDRAW, FALSE, 0);
         SendMessageW(child, CB_INITSTORAGE, static_cast<WPARAM>(list.count),
                      static_cast<LPARAM>(list.count) * 16);
         for (int k = 0; k < list.count; ++k) {
             const std::wstring entry = Wide(form::EntryText(list, k, format_));
             SendMessageW(child, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
         }
+        SendMessageW(child, WM_SETREDRAW, TRUE, 0);
         SetWindowTextUtf8(child, form::OpeningText(row, format_));
     }
     if (row.kind == Kind::OptionButton && row.selected) {

@@ -1,7 +1,5 @@
 #include "win32/gdi_printer.h"
 
-#include <winspool.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -42,12 +40,21 @@ class Job {
     bool ended_ = false;
 };
 
+// The spooler's library is loaded when the first page is printed, not at start-up: loading
+// it finds the printers (under Wine it asks CUPS for every queue), which costs the window's
+// first paint more than all its controls.
 std::wstring DefaultPrinter() {
+    using GetDefault = BOOL(WINAPI*)(LPWSTR, LPDWORD);
+    static HMODULE spooler = LoadLibraryW(L"winspool.drv");
+    if (spooler == nullptr) throw PrintError("no print spooler");
+    const auto get = reinterpret_cast<GetDefault>(
+        reinterpret_cast<void*>(GetProcAddress(spooler, "GetDefaultPrinterW")));
+    if (get == nullptr) throw PrintError("no print spooler");
     DWORD size = 0;
-    GetDefaultPrinterW(nullptr, &size);
+    get(nullptr, &size);
     if (size == 0) throw PrintError("no default printer");
     std::vector<wchar_t> name(size, L'\0');
-    if (!GetDefaultPrinterW(name.data(), &size)) throw PrintError("no default printer");
+    if (!get(name.data(), &size)) throw PrintError("no default printer");
     return name.data();
 }
 

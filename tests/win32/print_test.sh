@@ -33,7 +33,7 @@ wprogram="Z:$(echo "$program" | tr / '\\')"
 spooled() { find "$dir/spool" -maxdepth 1 -name 'd*-001' | sort; }
 
 before=$(spooled | wc -l)
-"$run" "$driver" "$wprogram" | tr -d '\r' >"$work/print.out"
+"$run" "$driver" "$wprogram" print | tr -d '\r' >"$work/print.out"
 cat "$work/print.out"
 check "print: no message" "messages 0" "$(grep '^messages' "$work/print.out")"
 check "print: window restored" "restored yes" "$(grep '^restored' "$work/print.out")"
@@ -61,7 +61,7 @@ print("yes" if 0 < dark < len(pixels) // 50 else "dark pixels %d of %d" % (dark,
 fi
 
 CUPS_SERVER="$dir/run/cups.sock" cupsreject table54b-test
-"$run" "$driver" "$wprogram" | tr -d '\r' >"$work/refused.out"
+"$run" "$driver" "$wprogram" print | tr -d '\r' >"$work/refused.out"
 cat "$work/refused.out"
 check "refused: two messages" "messages 2" "$(grep '^messages' "$work/refused.out")"
 check "refused: Check printer" 2 "$(grep -c '^message Priter Error: Check printer$' "$work/refused.out")"

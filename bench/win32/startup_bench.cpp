@@ -1,0 +1,96 @@
+// Start-up of table54b.exe against the bare window program, as whole processes started the
+// same way, in turns: from CreateProcess to the window shown and painted (its class found
+// visible and the program idle for input). The time to exit is not counted.
+//   startup_bench.exe TABLE54B.EXE BARE.EXE ROUNDS  -> medians and "startup_wine=RATIO"
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Search {
+    DWORD process;
+    const wchar_t* cls;
+    HWND found;
+};
+
+BOOL CALLBACK Visit(HWND hwnd, LPARAM lp) {
+    auto* s = reinterpret_cast<Search*>(lp);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    wchar_t cls[64] = {};
+    GetClassNameW(hwnd, cls, 64);
+    if (owner == s->process && std::wstring_view(cls) == s->cls && IsWindowVisible(hwnd)) {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Milliseconds to a shown window; negative when it never came.
+double StartOnce(const std::wstring& program, const wchar_t* cls) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring line = L"\"" + program + L"\"";
+    const auto started = Clock::now();
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return -1;
+    }
+    Search search{process.dwProcessId, cls, nullptr};
+    while (search.found == nullptr && Clock::now() - started < std::chrono::seconds(60)) {
+        EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) std::this_thread::yield();
+    }
+    WaitForInputIdle(process.hProcess, 60000);  // its first paint is done
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    if (search.found != nullptr) PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return search.found != nullptr ? ms : -1;
+}
+
+// A path as the build gives it ("/work/...") as Wine names it ("Z:\work\..."); a Windows
+// path stays as it is.
+std::wstring WindowsPath(std::wstring path) {
+    if (path.empty() || path[0] != L'/') return path;
+    for (wchar_t& c : path) c = c == L'/' ? L'\\' : c;
+    return L"Z:" + path;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    if (argc != 4) return 64;
+    const int rounds = std::max(1, _wtoi(argv[3]));
+    std::vector<double> form1, bare;
+    for (int i = 0; i < rounds; ++i) {
+        const double f = StartOnce(WindowsPath(argv[1]), L"Table54B.Form1");
+        const double b = StartOnce(WindowsPath(argv[2]), L"Table54B.Bare");
+        if (f < 0 || b < 0) {
+            std::printf("a window did not come\n");
+            return 1;
+        }
+        form1.push_back(f);
+        bare.push_back(b);
+    }
+    std::printf("bare: median %.1f ms\nform1: median %.1f ms\n", Median(bare), Median(form1));
+    std::printf("startup_wine=%.2f\n", Median(form1) / Median(bare));
+    return 0;
+}
