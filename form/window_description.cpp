@@ -38,20 +38,20 @@ constexpr std::array kForm1Rows = {
     ControlRow{.name = "Label25", .kind = Label, .text = "o", .place = {1560, 1680, 75, 150}, .sizesItself = true, .font = Font::DegreeMark},
     ControlRow{.name = "Label24", .kind = Label, .text = "C", .place = {1680, 1800, 105, 195}, .sizesItself = true},
     // Results: bordered, fixed size, empty.
-    ControlRow{.name = "Label26", .kind = Label, .text = "", .place = {2160, 1680, 975, 375}, .border = Border::FixedSingle, .accessibleName = "Density (air) at 15 \u00B0C"},
-    ControlRow{.name = "Label10", .kind = Label, .text = "", .place = {2160, 2160, 975, 375}, .border = Border::FixedSingle, .accessibleName = "V.C.F."},
-    ControlRow{.name = "Label13", .kind = Label, .text = "", .place = {2160, 2640, 975, 375}, .border = Border::FixedSingle, .accessibleName = "Volume at 15 \u00B0C"},
+    ControlRow{.name = "Label26", .kind = Label, .text = "", .place = {2160, 1680, 975, 375}, .border = Border::FixedSingle, .accessibleName = "Density (air) at 15 \u00B0C", .tip = "Density (air) at 15 \u00B0C, kg/l"},
+    ControlRow{.name = "Label10", .kind = Label, .text = "", .place = {2160, 2160, 975, 375}, .border = Border::FixedSingle, .accessibleName = "V.C.F.", .tip = "V.C.F., the volume correction factor to 15 \u00B0C"},
+    ControlRow{.name = "Label13", .kind = Label, .text = "", .place = {2160, 2640, 975, 375}, .border = Border::FixedSingle, .accessibleName = "Volume at 15 \u00B0C", .tip = "Volume at 15 \u00B0C, m3"},
     ControlRow{.name = "Label14", .kind = Label, .text = "", .place = {2160, 3120, 975, 375}, .border = Border::FixedSingle},
     // Inputs and commands.
     ControlRow{.name = "Command1", .kind = CommandButton, .text = "mt to m3", .place = {4080, 240, 1095, 375}, .tabIndex = 0},
     ControlRow{.name = "Text1", .kind = TextBox, .text = "", .place = {2160, 240, 975, 375}, .tabIndex = 1, .border = Border::FixedSingle},
-    ControlRow{.name = "Combo2", .kind = ComboBox, .text = "", .place = {2160, 720, 975, 315}, .tabIndex = 2, .accessibleName = "Temperature", .list = ListOf::Temperatures},
-    ControlRow{.name = "Combo1", .kind = ComboBox, .text = "", .place = {2160, 1200, 975, 315}, .tabIndex = 3, .accessibleName = "Density (vac.) at 15 \u00B0C", .list = ListOf::Densities},
+    ControlRow{.name = "Combo2", .kind = ComboBox, .text = "", .place = {2160, 720, 975, 315}, .tabIndex = 2, .accessibleName = "Temperature", .tip = "Temperature, \u00B0C, from -18 to 95", .list = ListOf::Temperatures},
+    ControlRow{.name = "Combo1", .kind = ComboBox, .text = "", .place = {2160, 1200, 975, 315}, .tabIndex = 3, .accessibleName = "Density (vac.) at 15 \u00B0C", .tip = "Density (vac.) at 15 \u00B0C, kg/l, from 0.650 to 1.075", .list = ListOf::Densities},
     ControlRow{.name = "Command3", .kind = CommandButton, .text = "CALCULATE", .place = {4080, 3120, 1095, 375}, .tabIndex = 4},
     ControlRow{.name = "Command2", .kind = CommandButton, .text = "m3 to mt", .place = {4080, 720, 1095, 375}, .tabIndex = 5},
     ControlRow{.name = "Option3", .kind = OptionButton, .text = "Vacuum", .place = {4080, 1320, 1095, 255}, .tabIndex = 6, .selected = true},
     ControlRow{.name = "Option4", .kind = OptionButton, .text = "Air", .place = {4080, 1680, 1095, 255}, .tabIndex = 7},
-    ControlRow{.name = "Combo3", .kind = ComboBox, .text = "0.001", .place = {4080, 2400, 975, 315}, .tabIndex = 8, .accessibleName = "Coeff. of expantion", .list = ListOf::Corrections},
+    ControlRow{.name = "Combo3", .kind = ComboBox, .text = "0.001", .place = {4080, 2400, 975, 315}, .tabIndex = 8, .accessibleName = "Coeff. of expantion", .tip = "Coeff. of expantion, kg/l, taken from the density for the Air basis", .list = ListOf::Corrections},
 };
 
 constexpr std::array kFileItems = {

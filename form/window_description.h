@@ -53,6 +53,7 @@ struct ControlRow {
     Font font = Font::Dialog;
     std::string_view accessibleName = {};  // said by a screen reader; empty: the caption
     std::string_view captionFor = {};      // the input this caption names
+    std::string_view tip = {};             // what the field holds, its unit and range, as a tooltip
     ListOf list = ListOf::Nothing;
     bool selected = false;   // the option selected as the window opens
     bool isDefault = false;  // the button Enter presses

@@ -91,6 +91,14 @@ QFont LayoutFont(QFont font) {
 
 }  // namespace
 
+bool WheelOnlyWithFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) return false;
+    const auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || w->hasFocus()) return false;
+    event->ignore();  // to the window, which scrolls nothing
+    return true;
+}
+
 Form1::Form1() : Form1(Services{}) {}
 
 Form1::Form1(Services services, QWidget* parent)
@@ -165,6 +173,7 @@ QWidget* Form1::AddControl(const ControlRow& row) {
     if (row.kind != Kind::Label) w->setGeometry(PlaceOf(row));
     if (!row.visible) w->setVisible(false);
     if (!row.accessibleName.empty()) w->setAccessibleName(ToQString(row.accessibleName));
+    if (!row.tip.empty()) w->setToolTip(ToQString(row.tip));
     return w;
 }
 
@@ -201,6 +210,10 @@ QWidget* Form1::AddLabel(const ControlRow& row) {
         label->setLineWidth(1);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(2);
+        // Its text can be selected with the mouse and copied (the toolkit's context menu),
+        // and it takes no keyboard focus: the tab order stays the window's.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
     }
     return label;
 }
@@ -219,6 +232,9 @@ QWidget* Form1::AddCombo(const ControlRow& row) {
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
+    // The wheel changes a list only while it has the keyboard focus, as native ones do.
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(&wheelOnlyWithFocus_);
     // An opening text of its own (Combo3's), which matches no entry textually.
     if (!row.text.empty()) {
         combo->setEditText(ToQString(form::OpeningText(row, format_)));
@@ -257,6 +273,19 @@ void Form1::BuildControls() {
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
     tabOrder.front().second->setFocus();
+}
+
+bool Form1::event(QEvent* event) {
+    // The focus frame shows from the start, not only after the first key: the toolkit
+    // draws it once the window has seen a keyboard focus change, and clears that mark as
+    // the window is activated.
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !focusShown_) {
+        focusShown_ = true;
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = focusWidget()) focus->update();
+    }
+    return handled;
 }
 
 void Form1::NameForScreenReaders() {

@@ -15,6 +15,12 @@ namespace window {
 class PrintableWindow;
 class WidgetControls;
 
+// Drops a wheel turn over a combo box that does not have the keyboard focus.
+class WheelOnlyWithFocus : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // The calculator window. Its controls are the calculator's whole state; each click runs one
 // command of form/commands.h on them. The window is made from its description
 // (form/window_description.h).
@@ -35,6 +41,9 @@ class Form1 : public QMainWindow {
     explicit Form1(Services services, QWidget* parent = nullptr);
     ~Form1() override;
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     // The control of a row of the window's description, made and placed.
     QWidget* AddControl(const form::ControlRow& row);
@@ -46,11 +55,13 @@ class Form1 : public QMainWindow {
     void NameForScreenReaders();
     void ConnectCommands();
 
+    WheelOnlyWithFocus wheelOnlyWithFocus_;
     Services services_;
     calc::NumberFormat format_;
     std::unique_ptr<WidgetControls> controls_;
     std::unique_ptr<PrintableWindow> printable_;
     QWidget* client_ = nullptr;
+    bool focusShown_ = false;
 };
 
 }  // namespace window

@@ -1,8 +1,11 @@
 #include "window/widget_controls.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "form/window_description.h"
 #include "qt/qt_text.h"
 
 namespace window {
@@ -23,6 +26,9 @@ WidgetControls::WidgetControls(const QWidget& root, QRadioButton* vacuumOption)
         e.combo = root.findChild<QComboBox*>(name, Qt::FindDirectChildrenOnly);
         e.label = root.findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
         e.sizesItself = e.label != nullptr && e.label->property(kSizesItself).toBool();
+        const form::ControlRow* row = form::FindRow(form::kForm1Controls, NameOf(id));
+        e.fitsItsField = e.label != nullptr && row != nullptr && !row->sizesItself &&
+                         row->border == form::Border::FixedSingle;
         if (e.edit == nullptr && e.combo == nullptr && e.label == nullptr) {
             throw std::logic_error("the window has no control " + std::string(NameOf(id)));
         }
@@ -46,8 +52,15 @@ void WidgetControls::SetText(Control c, std::string_view text) {
         e.combo->setEditText(value);
     } else {
         e.label->setText(value);
-        if (e.sizesItself) e.label->adjustSize();
-        if (c == Control::Label1 || c == Control::Label6) NameByCaptions();
+        if (e.sizesItself) {
+            e.label->adjustSize();
+        } else if (e.fitsItsField) {
+            FitCaption(*e.label);
+        }
+        if (c == Control::Label1 || c == Control::Label6 || c == Control::Label7 ||
+            c == Control::Label12) {
+            NameByCaptions();
+        }
     }
 }
 
@@ -55,9 +68,28 @@ bool WidgetControls::IsVacuumSelected() const { return vacuum_->isChecked(); }
 
 void WidgetControls::NameByCaptions() {
     auto entry = [this](Control c) -> Entry& { return entries_[static_cast<std::size_t>(c)]; };
-    entry(Control::Text1).edit->setAccessibleName(entry(Control::Label1).label->text().trimmed());
-    entry(Control::Label14)
-        .label->setAccessibleName(entry(Control::Label6).label->text().trimmed());
+    auto name = [&](Control field, Control caption, Control unit) {
+        const QString said = entry(caption).label->text().trimmed();
+        QWidget* w = entry(field).edit != nullptr ? static_cast<QWidget*>(entry(field).edit)
+                                                  : entry(field).label;
+        w->setAccessibleName(said);
+        w->setToolTip(said + ", " + entry(unit).label->text().trimmed());
+    };
+    name(Control::Text1, Control::Label1, Control::Label7);
+    name(Control::Label14, Control::Label6, Control::Label12);
+}
+
+void FitCaption(QLabel& label) {
+    // A caption wider than its fixed field is drawn smaller until it fits, whole: a digit
+    // cut off would be a wrong number.
+    const QFont& base = label.parentWidget()->font();
+    const int room = label.contentsRect().width() - std::max(label.indent(), 0) - 1;
+    const QString text = label.text();
+    QFont font = base;
+    while (font.pointSizeF() > 1.0 && QFontMetricsF(font).horizontalAdvance(text) > room) {
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() - 0.5));
+    }
+    if (font != label.font()) label.setFont(font);
 }
 
 }  // namespace window

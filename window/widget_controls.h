@@ -13,6 +13,9 @@ namespace window {
 // Set on a label whose size follows its caption.
 inline constexpr char kSizesItself[] = "sizesItself";
 
+// Draws a result's caption in a smaller font where it is wider than its fixed field.
+void FitCaption(QLabel& label);
+
 // The Controls seam over real widgets.
 class WidgetControls : public form::Controls {
   public:
@@ -26,7 +29,8 @@ class WidgetControls : public form::Controls {
     bool IsVacuumSelected() const override;
 
     // Names the quantity and the last result by the captions that change with the mode:
-    // Text1 after Label1, Label14 after Label6. Kept up to date by SetText.
+    // Text1 after Label1, Label14 after Label6, with their units in their tooltips. Kept up
+    // to date by SetText.
     void NameByCaptions();
 
   private:
@@ -35,6 +39,7 @@ class WidgetControls : public form::Controls {
         QComboBox* combo = nullptr;
         QLabel* label = nullptr;
         bool sizesItself = false;
+        bool fitsItsField = false;  // a result in a fixed, bordered field
     };
     std::array<Entry, form::kControlCount> entries_{};
     QRadioButton* vacuum_;

@@ -112,5 +112,37 @@ TEST_F(Scaled, EveryCaptionValueAndListFitsBothWindows) {
     EXPECT_EQ(icon.size(), (QSizeF(32, 32) * dpr).toSize());
 }
 
+// A result of a million or more keeps every digit: its field keeps its size and place, and
+// the caption is drawn smaller until it fits, on the screen and on the page.
+class LargeResults : public Form1Fixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LargeResults, FitTheirFieldsWholeOnScreenAndOnThePage) {
+    const QRect places[] = {Label("Label13")->geometry(), Label("Label14")->geometry()};
+    TypeQuantity(GetParam());
+    TypeInCombo("Combo2", "-18.0");
+    TypeInCombo("Combo1", "0.6500");
+    Click("Command3");
+    ASSERT_TRUE(messages->shown.empty());
+    for (const char* result : {"Label13", "Label14"}) {
+        EXPECT_EQ(Caption(result).find_first_not_of("0123456789,."), std::string::npos)
+            << Caption(result);
+        ExpectLabelFits(*Label(result), "Form1");
+    }
+    EXPECT_EQ(Label("Label13")->geometry(), places[0]);
+    EXPECT_EQ(Label("Label14")->geometry(), places[1]);
+    int checked = 0;
+    printer->onPrint = [&](QWidget& client) {
+        for (const char* result : {"Label13", "Label14"}) {
+            ExpectLabelFits(*client.findChild<QLabel*>(result), "the page");
+            ++checked;
+        }
+    };
+    Trigger("mnuPintItem");
+    EXPECT_EQ(checked, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpToTheLargest, LargeResults,
+                         ::testing::Values("1234567.89", "987654321.5", "999999999999.999"));
+
 }  // namespace
 }  // namespace window
