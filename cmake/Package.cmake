@@ -8,9 +8,10 @@ set(CPACK_PACKAGE_CONTACT "The TABLE 54B authors <table54b@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "volume correction calculator, Table 54B (generalized products)")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop calculator for petroleum terminal operators: the volume correction factor of
-Table 54B of the 1980 Petroleum Measurement Tables, the volume at 15 C and the mass, a
-printed page of the window, and table54b-cli for the same results from the command line.")
+    "A desktop calculator for petroleum terminal operators: the volume
+correction factor of Table 54B of the 1980 Petroleum Measurement Tables,
+the volume at 15 C and the mass, a printed page of the window, and
+table54b-cli for the same results from the command line.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
