@@ -3,9 +3,7 @@
 //   window_bench                   in-process: one CALCULATE click against five label
 //                                  writes and one factor; opening Combo1's 3750-entry list
 //                                  against Combo3's 41. Last line: click=… popup=…
-//   window_bench --startup form1   a whole process: start, first painted Form1, out
-//   window_bench --startup bare    the same with a bare QMainWindow and one label
-//                                  (scripts/bench times both from outside)
+//   (start-up: bench/startup_form1 and bench/startup_bare, timed by scripts/bench)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -82,38 +80,6 @@ void OpenPopup(benchmark::State& state, const char* combo) {
 void BM_PopupCombo1(benchmark::State& state) { OpenPopup(state, "Combo1"); }
 void BM_PopupCombo3(benchmark::State& state) { OpenPopup(state, "Combo3"); }
 
-// Starts, shows the window, and leaves once it has been painted for the first time.
-int Startup(const char* which) {
-    int argc = 1;
-    char name[] = "window_bench";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    std::unique_ptr<QMainWindow> window;
-    if (std::strcmp(which, "form1") == 0) {
-        window = std::make_unique<window::Form1>();
-    } else if (std::strcmp(which, "bare") == 0) {
-        window = std::make_unique<QMainWindow>();
-        window->setCentralWidget(new QLabel("TABLE 54B", window.get()));
-    } else {
-        std::fprintf(stderr, "--startup takes form1 or bare\n");
-        return 2;
-    }
-    struct FirstPaint : QObject {
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint && !seen) {
-                seen = true;
-                QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-            }
-            return QObject::eventFilter(watched, event);
-        }
-        bool seen = false;
-    } firstPaint;
-    window->installEventFilter(&firstPaint);
-    window->show();
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });  // never painted
-    return QApplication::exec();
-}
-
 }  // namespace
 
 // The offscreen platform warns about every popup it cannot raise: not news here.
@@ -125,7 +91,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
-    if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) return Startup(argv[2]);
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Start-up of the calculator window against a bare window, as whole processes.
+"""Start-up of the calculator window against its floor, as whole processes.
 
-Runs `window_bench --startup form1` and `--startup bare` in turns (so that a slow spell of
-the machine hits both), each from exec to its first painted window and out, and prints the
-fastest and median wall times and the median peak resident memory, then one line of ratios
-(fastest times, median memory):
-    startup_time=1.20 startup_memory=1.05
+usage: startup_ratio.py FORM1_PROGRAM BARE_PROGRAM [ROUNDS]
+
+Starts the calculator (bench/startup_form1: the program's own start, Form1 shown) and the
+floor (bench/startup_bare: a QApplication and a QMainWindow with one label) in turns, so
+that a slow spell of the machine hits both. Each writes the monotonic clock at its window's
+first expose and leaves at once; the time from the spawn to that moment is its start-up,
+the time to exit is not counted. Prints the medians, then
+    startup=RATIO (against a bare QMainWindow with one label)
 """
 import os
 import statistics
@@ -14,34 +17,29 @@ import sys
 import time
 
 
-def run_once(binary, which):
-    start = time.perf_counter()
-    child = subprocess.Popen([binary, "--startup", which],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
-    elapsed = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{which}: exit status {status}")
-    return elapsed, usage.ru_maxrss  # seconds, kB
+def run_once(binary):
+    start = time.monotonic_ns()
+    child = subprocess.run([binary], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                           check=False, timeout=120)
+    if child.returncode != 0 or not child.stdout.strip():
+        sys.exit(f"{binary}: status {child.returncode}, no first expose")
+    return (int(child.stdout.split()[0]) - start) / 1e6  # ms
 
 
 def main():
-    binary = sys.argv[1]
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 40
-    samples = {"bare": [], "form1": []}
-    for which in samples:  # warm the page cache
-        run_once(binary, which)
+    form1, bare = sys.argv[1], sys.argv[2]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 40
+    for binary in (form1, bare):  # warm the page cache
+        run_once(binary)
+    samples = {"form1": [], "bare": []}
     for _ in range(rounds):
-        for which in samples:
-            samples[which].append(run_once(binary, which))
-    # The fastest run is the cost without the machine's noise; the median is shown beside it.
-    best = {w: (min(t for t, _ in s), statistics.median(t for t, _ in s),
-                statistics.median(m for _, m in s)) for w, s in samples.items()}
-    for w, (t, med, m) in best.items():
-        print(f"{w}: fastest {t * 1000:.1f} ms, median {med * 1000:.1f} ms, {m:.0f} kB peak")
-    (bt, bmed, bm), (ft, fmed, fm) = best["bare"], best["form1"]
-    print(f"median_time_ratio={fmed / bmed:.2f}")
-    print(f"startup_time={ft / bt:.2f} startup_memory={fm / bm:.2f}")
+        samples["form1"].append(run_once(form1))
+        samples["bare"].append(run_once(bare))
+    medians = {w: statistics.median(s) for w, s in samples.items()}
+    for w, m in medians.items():
+        print(f"{w}: median {m:.1f} ms to the first expose ({min(samples[w]):.1f} fastest)")
+    print(f"startup={medians['form1'] / medians['bare']:.2f} "
+          "(against a bare QMainWindow with one label)")
 
 
 if __name__ == "__main__":
