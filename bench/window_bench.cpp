@@ -18,9 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "calc/numeric_text.h"
 #include "calc/vcf54b.h"
+#include "cli/calc_run.h"
+#include "form/value_lists.h"
 #include "ratio_reporter.h"
 #include "silent_messages.h"
 #include "window/form1.h"
@@ -41,30 +46,81 @@ std::unique_ptr<window::Form1> MakeForm(std::shared_ptr<SilentMessages> messages
     return form;
 }
 
+// 100 typical runs, cycled: every click has new inputs, so every label write is a new text.
+struct Run {
+    QString quantity, temperature, density;
+    std::array<QString, 5> labels;  // what the window writes: Label26, 22, 10, 13, 14
+    double density1000;
+    std::string temperatureText;
+};
+
+const std::vector<Run>& Runs() {
+    static const std::vector<Run> runs = [] {
+        std::vector<Run> made;
+        const calc::NumberFormat point{".", ",", 3};
+        for (int i = 0; i < 100; ++i) {
+            cli::CalcRequest r;
+            r.quantity = std::to_string(50 + i * 7) + "." + std::to_string(i % 10);
+            r.temperature = form::EntryText(form::kTemperatureList, 200 + i * 7, point);
+            r.density = form::EntryText(form::kDensityList, 100 + i * 31, point);
+            const cli::CalcResult result = cli::RunCalc(r, point);
+            made.push_back(
+                {QString::fromStdString(r.quantity),
+                 QString::fromStdString(r.temperature),
+                 QString::fromStdString(r.density),
+                 {QString::fromStdString(result.densityAir), QString::fromStdString(r.density),
+                  QString::fromStdString(result.vcf), QString::fromStdString(result.volume15),
+                  QString::fromStdString(result.result)},
+                 calc::ParseNumber(r.density) * 1000,
+                 r.temperature});
+        }
+        return made;
+    }();
+    return runs;
+}
+
 void BM_CalculateClick(benchmark::State& state) {
     auto messages = std::make_shared<SilentMessages>();
     auto form = MakeForm(messages);
-    form->findChild<QLineEdit*>("Text1")->setText("120");
-    form->findChild<QComboBox*>("Combo2")->setEditText("25.0");
-    form->findChild<QComboBox*>("Combo1")->setEditText("0.8500");
+    auto* text1 = form->findChild<QLineEdit*>("Text1");
+    auto* combo2 = form->findChild<QComboBox*>("Combo2");
+    auto* combo1 = form->findChild<QComboBox*>("Combo1");
     auto* calculate = form->findChild<QPushButton*>("Command3");
-    for (auto _ : state) calculate->click();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Run& run = Runs()[i++ % Runs().size()];
+        text1->setText(run.quantity);
+        combo2->setEditText(run.temperature);
+        combo1->setEditText(run.density);
+        calculate->click();
+    }
     if (messages->shown != 0) state.SkipWithError("the calculation showed a message");
+    if (form->findChild<QLabel*>("Label10")->text() != Runs()[(i - 1) % Runs().size()].labels[2]) {
+        state.SkipWithError("the click did not give the run's factor");
+    }
 }
 
-// Five caption writes (each a new text, as in a run) and the factor itself.
+// The floor: the same three input writes and five label writes of the run's own texts, and
+// the factor itself, with no window around them.
 void BM_CalculateFloor(benchmark::State& state) {
     QWidget host;
+    auto* text1 = new QLineEdit(&host);
+    auto* combo2 = new QComboBox(&host);
+    auto* combo1 = new QComboBox(&host);
+    combo2->setEditable(true);
+    combo1->setEditable(true);
     std::array<QLabel*, 5> labels{};
     for (auto*& l : labels) l = new QLabel(&host);
     host.show();
     QApplication::processEvents();
-    const QString texts[2] = {"0.9917", "0.991691"};
-    int flip = 0;
+    std::size_t i = 0;
     for (auto _ : state) {
-        for (QLabel* l : labels) l->setText(texts[flip]);
-        benchmark::DoNotOptimize(calc::VCF54bInterpolerad(850, "25.0"));
-        flip ^= 1;
+        const Run& run = Runs()[i++ % Runs().size()];
+        text1->setText(run.quantity);
+        combo2->setEditText(run.temperature);
+        combo1->setEditText(run.density);
+        benchmark::DoNotOptimize(calc::VCF54bInterpolerad(run.density1000, run.temperatureText));
+        for (std::size_t k = 0; k < labels.size(); ++k) labels[k]->setText(run.labels[k]);
     }
 }
 

@@ -315,13 +315,20 @@ void Form1::ConnectCommands() {
     auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
     auto item = [this](const char* name) { return findChild<QAction*>(name); };
     auto option = [this](const char* name) { return findChild<QRadioButton*>(name); };
-    auto calculate = [this](CalculationVersion version) {
-        return [this, version] {
-            form::RunCalculation(*controls_, *services_.messages, format_, version);
+    // Each command, then its results fitted to their fields.
+    auto command = [this](auto steps) {
+        return [this, steps](auto&&...) {
+            steps();
+            controls_->FitResults();
         };
     };
-    auto toMass = [this] { form::SwitchToMass(*controls_); };
-    auto toVolume = [this] { form::SwitchToVolume(*controls_); };
+    auto calculate = [this, command](CalculationVersion version) {
+        return command([this, version] {
+            form::RunCalculation(*controls_, *services_.messages, format_, version);
+        });
+    };
+    auto toMass = command([this] { form::SwitchToMass(*controls_); });
+    auto toVolume = command([this] { form::SwitchToVolume(*controls_); });
 
     connect(button("Command1"), &QPushButton::clicked, this, toMass);
     connect(item("frmMttocmItem"), &QAction::triggered, this, toMass);
@@ -341,9 +348,11 @@ void Form1::ConnectCommands() {
     // An option runs its command when it becomes the selected one.
     connect(option("Option3"), &QRadioButton::toggled, this, [this](bool on) {
         if (on) form::VacuumSelected(*controls_, *services_.messages, format_);
+        controls_->FitResults();
     });
     connect(option("Option4"), &QRadioButton::toggled, this, [this](bool on) {
         if (on) form::AirSelected(*controls_, *services_.messages, format_);
+        controls_->FitResults();
     });
 }
 

@@ -44,7 +44,7 @@ std::string WidgetControls::Text(Control c) const {
 }
 
 void WidgetControls::SetText(Control c, std::string_view text) {
-    const Entry& e = entries_[static_cast<std::size_t>(c)];
+    Entry& e = entries_[static_cast<std::size_t>(c)];
     const QString value = ToQString(text);
     if (e.edit != nullptr) {
         e.edit->setText(value);
@@ -55,12 +55,20 @@ void WidgetControls::SetText(Control c, std::string_view text) {
         if (e.sizesItself) {
             e.label->adjustSize();
         } else if (e.fitsItsField) {
-            FitCaption(*e.label);
+            e.toFit = true;  // at the end of the command: its last text is the one shown
         }
         if (c == Control::Label1 || c == Control::Label6 || c == Control::Label7 ||
             c == Control::Label12) {
             NameByCaptions();
         }
+    }
+}
+
+void WidgetControls::FitResults() {
+    for (Entry& e : entries_) {
+        if (!e.toFit) continue;
+        e.toFit = false;
+        FitCaption(*e.label);
     }
 }
 
@@ -85,6 +93,24 @@ void FitCaption(QLabel& label) {
     const QFont& base = label.parentWidget()->font();
     const int room = label.contentsRect().width() - std::max(label.indent(), 0) - 1;
     const QString text = label.text();
+    // Most results are short numbers in the window's own font: when even the widest of
+    // their characters, times their count, fits, nothing needs measuring.
+    if (!label.testAttribute(Qt::WA_SetFont)) {
+        static thread_local QFont measured;
+        static thread_local int widest = 0;
+        if (widest == 0 || measured != base) {
+            const QFontMetrics metrics(base);
+            measured = base;
+            widest = 0;
+            for (QChar c : QStringLiteral("0123456789.,()-")) {
+                widest = std::max(widest, metrics.horizontalAdvance(c));
+            }
+        }
+        const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.isDigit() || c == '.' || c == ',' || c == '(' || c == ')' || c == '-';
+        });
+        if (plain && text.size() * widest <= room) return;
+    }
     QFont font = base;
     while (font.pointSizeF() > 1.0 && QFontMetricsF(font).horizontalAdvance(text) > room) {
         font.setPointSizeF(std::max(1.0, font.pointSizeF() - 0.5));

@@ -28,6 +28,11 @@ class WidgetControls : public form::Controls {
     void SetText(form::Control c, std::string_view text) override;
     bool IsVacuumSelected() const override;
 
+    // Draws each result written since the last call in a font that fits its field. A command
+    // writes a result more than once (the full number, then its rounded text): the window
+    // calls this as each command ends, so that only the text shown is measured.
+    void FitResults();
+
     // Names the quantity and the last result by the captions that change with the mode:
     // Text1 after Label1, Label14 after Label6, with their units in their tooltips. Kept up
     // to date by SetText.
@@ -40,6 +45,7 @@ class WidgetControls : public form::Controls {
         QLabel* label = nullptr;
         bool sizesItself = false;
         bool fitsItsField = false;  // a result in a fixed, bordered field
+        bool toFit = false;         // written since the last FitResults
     };
     std::array<Entry, form::kControlCount> entries_{};
     QRadioButton* vacuum_;
