@@ -1,10 +1,12 @@
-// `table54b-cli batch` over generated rows against the floor of the same calculations called
-// in a loop (no CSV, no I/O), in the same run; and the program's peak memory for many rows
-// against few.
+// `table54b-cli batch` over generated rows against its floor, bench/batch_floor (the same
+// job in plain C++: the same bytes out), in turns in the same run; and the program's peak
+// memory for many rows against few. The floor's output is first compared with the
+// program's, byte for byte: no ratio against a floor that does another job.
 //
-//   batch_bench CLI FOLDER [ROWS]   (ROWS: 1000000 unless given)
-// Last line: batch=R memory=M, R the time per row of the program over that of the floor,
-// M its peak resident memory for ROWS rows over that for 1000.
+//   batch_bench CLI FLOOR FOLDER [ROWS]   (ROWS: 1000000 unless given)
+// Last line: batch=R memory=M, R the program's time over the floor's (both whole
+// processes, reading the file and writing their output), M its peak resident memory for
+// ROWS rows over that for 1000.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -59,14 +61,16 @@ struct ChildRun {
     long peakKib;
 };
 
-// The program on the file, its output to /dev/null.
-ChildRun RunBatch(const std::string& cli, const std::string& file) {
+// A program on the file, its output to `output` (/dev/null when timed).
+ChildRun Spawn(std::vector<std::string> args, const std::string& output) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::string verb = "batch";
-    std::vector<char*> argv = {const_cast<char*>(cli.c_str()), verb.data(),
-                               const_cast<char*>(file.c_str()), nullptr};
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string& cli = args.front();
     const auto start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
@@ -79,35 +83,42 @@ ChildRun RunBatch(const std::string& cli, const std::string& file) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "the batch run failed (status %d)\n", status);
+        std::fprintf(stderr, "%s failed (status %d)\n", cli.c_str(), status);
         std::exit(1);
     }
     return {seconds, usage.ru_maxrss};
 }
 
-double Floor(const std::vector<cli::CalcRequest>& rows) {
-    const auto start = Clock::now();
-    std::size_t written = 0;
-    for (const cli::CalcRequest& r : rows) {
-        const cli::CalcResult result = cli::RunCalc(r, cli::kPlainFormat);
-        written += result.vcf.size() + (result.message ? 1 : 0);
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (written == 0) std::exit(1);
-    return seconds;
+ChildRun RunBatch(const std::string& cli, const std::string& file,
+                  const std::string& output = "/dev/null") {
+    return Spawn({cli, "batch", file}, output);
+}
+ChildRun RunFloor(const std::string& floor, const std::string& file,
+                  const std::string& output = "/dev/null") {
+    return Spawn({floor, file}, output);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fputs("usage: batch_bench CLI FOLDER [ROWS]\n", stderr);
+    if (argc < 4) {
+        std::fputs("usage: batch_bench CLI FLOOR FOLDER [ROWS]\n", stderr);
         return 64;
     }
     const std::string cli = argv[1];
-    const long rows = argc > 3 ? std::atol(argv[3]) : 1000000;
-    const std::string many = WriteRows(argv[2], rows);
-    const std::string few = WriteRows(argv[2], 1000);
+    const std::string floorProgram = argv[2];
+    const std::string folder = argv[3];
+    const long rows = argc > 4 ? std::atol(argv[4]) : 1000000;
+    const std::string many = WriteRows(folder, rows);
+    const std::string few = WriteRows(folder, 1000);
+    // The same job: the floor's bytes are the program's.
+    RunBatch(cli, many, folder + "/batch_program.csv");
+    RunFloor(floorProgram, many, folder + "/batch_floor.csv");
+    if (std::system(("cmp -s '" + folder + "/batch_program.csv' '" + folder + "/batch_floor.csv'")
+                        .c_str()) != 0) {
+        std::fprintf(stderr, "the floor's output differs from the program's: no ratio\n");
+        return 1;
+    }
     // Peaks first, while this process is small: a spawned child's peak counts the memory of
     // the process it was spawned from.
     long peakMany = 0, peakFew = 0;
@@ -115,16 +126,14 @@ int main(int argc, char** argv) {
         peakMany = std::max(peakMany, RunBatch(cli, many).peakKib);
         peakFew = std::max(peakFew, RunBatch(cli, few).peakKib);
     }
-    std::vector<cli::CalcRequest> requests;
-    requests.reserve(static_cast<std::size_t>(rows));
-    for (long k = 0; k < rows; ++k) requests.push_back(Row(k));
     double best = 1e300, floor = 1e300;
     for (int round = 0; round < kRounds; ++round) {  // in turns, the best of each
-        floor = std::min(floor, Floor(requests));
+        floor = std::min(floor, RunFloor(floorProgram, many).seconds);
         best = std::min(best, RunBatch(cli, many).seconds);
     }
     const auto n = static_cast<double>(rows);
-    std::printf("rows %ld: batch %.0f rows/s, floor %.0f rows/s\n", rows, n / best, n / floor);
+    std::printf("rows %ld: batch %.0f rows/s, floor (plain C++, same bytes) %.0f rows/s\n", rows,
+                n / best, n / floor);
     std::printf("peak memory: %ld KiB for %ld rows, %ld KiB for 1000 rows\n", peakMany, rows,
                 peakFew);
     std::printf("batch=%.2f memory=%.2f\n", best / floor,
