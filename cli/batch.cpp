@@ -87,19 +87,24 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     out << text;
 
     CalcRequest request;
+    CalcRunner runner(format);
     while (reader.Next(row)) {
         if (row.size() != header.size) {
             throw CsvError(reader.RecordLine(), std::to_string(row.size()) +
                                                     " fields where the header has " +
                                                     std::to_string(header.size));
         }
-        CalcResult result;
-        if (auto refused = RequestOf(header, row, request)) {
-            result.message = RecordedMessages::Message{"", *refused};
-        } else {
-            result = RunCalc(request, format);
-        }
         fields.assign(row.begin(), row.end());
+        if (auto refused = RequestOf(header, row, request)) {
+            fields.insert(fields.end(), 4, std::string_view());
+            fields.push_back(*refused);
+            text.clear();
+            AppendCsvRecord(text, fields);
+            out << text;
+            if (!out) throw WriteError("the output cannot be written");
+            continue;
+        }
+        const CalcResult& result = runner.Run(request);
         if (result.message) {
             fields.insert(fields.end(), 4, std::string_view());
             fields.push_back(result.message->prompt);

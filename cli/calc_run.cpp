@@ -7,22 +7,29 @@ namespace cli {
 using form::Control;
 
 CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format) {
-    TextControls controls(format);
-    RecordedMessages messages;
-    if (request.mass) form::SwitchToMass(controls);
-    controls.vacuum = !request.air;
-    controls.SetText(Control::Text1, request.quantity);
-    controls.SetText(Control::Combo2, request.temperature);
-    controls.SetText(Control::Combo1, request.density);
-    if (request.correction) controls.SetText(Control::Combo3, *request.correction);
+    CalcRunner runner(format);
+    return runner.Run(request);
+}
+
+const CalcResult& CalcRunner::Run(const CalcRequest& request) {
+    controls_.Reopen(format_);
+    messages_.shown.clear();
+    if (request.mass) form::SwitchToMass(controls_);
+    controls_.vacuum = !request.air;
+    controls_.SetText(Control::Text1, request.quantity);
+    controls_.SetText(Control::Combo2, request.temperature);
+    controls_.SetText(Control::Combo1, request.density);
+    if (request.correction) controls_.SetText(Control::Combo3, *request.correction);
     form::RunCalculation(
-        controls, messages, format,
+        controls_, messages_, format_,
         request.menu ? form::CalculationVersion::Menu : form::CalculationVersion::Button);
-    CalcResult result{controls.Text(Control::Label10), controls.Text(Control::Label13),
-                      controls.Text(Control::Label14), controls.Text(Control::Label26),
-                      std::nullopt};
-    if (!messages.shown.empty()) result.message = messages.shown.front();
-    return result;
+    result_.vcf = controls_.View(Control::Label10);
+    result_.volume15 = controls_.View(Control::Label13);
+    result_.result = controls_.View(Control::Label14);
+    result_.densityAir = controls_.View(Control::Label26);
+    result_.message.reset();
+    if (!messages_.shown.empty()) result_.message = messages_.shown.front();
+    return result_;
 }
 
 }  // namespace cli

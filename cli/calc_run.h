@@ -36,4 +36,18 @@ inline constexpr std::array<const char*, 4> kResultNames = {"vcf", "volume15", "
 // Sets the inputs and runs the window's own calculation sequence on them.
 CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format);
 
+// The same for many requests in turn, each in a freshly opened window, reusing one table of
+// texts and one result (no allocation per run once the texts have their room).
+class CalcRunner {
+  public:
+    explicit CalcRunner(const calc::NumberFormat& format) : format_(format), controls_(format) {}
+    const CalcResult& Run(const CalcRequest& request);
+
+  private:
+    const calc::NumberFormat& format_;
+    TextControls controls_;
+    RecordedMessages messages_;
+    CalcResult result_;
+};
+
 }  // namespace cli

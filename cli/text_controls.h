@@ -16,6 +16,9 @@ namespace cli {
 class TextControls : public form::Controls {
   public:
     explicit TextControls(const calc::NumberFormat& format);
+    // Back to the texts the window opens with, keeping each text's room.
+    void Reopen(const calc::NumberFormat& format);
+    std::string_view View(form::Control c) const { return texts_[Index(c)]; }
 
     std::string Text(form::Control c) const override { return texts_[Index(c)]; }
     void SetText(form::Control c, std::string_view text) override;

@@ -1,5 +1,7 @@
 #include "form/commands.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "calc/calc_error.h"
@@ -48,24 +50,36 @@ class Calculation {
     }
 
   private:
-    double Number(Control control) const { return ParseNumber(c_.Text(control), format_); }
+    // A control's text as a number, read once: the run itself is the only writer of the
+    // controls while it lasts, and each of its writes forgets the number read before.
+    double Number(Control control) {
+        std::optional<double>& known = numbers_[static_cast<std::size_t>(control)];
+        if (!known) known = ParseNumber(c_.Text(control), format_);
+        return *known;
+    }
+    void Write(Control control, std::string_view text) {
+        numbers_[static_cast<std::size_t>(control)].reset();
+        c_.SetText(control, text);
+    }
 
     void Steps() {
         const bool button = version_ == CalculationVersion::Button;
         // 2. density in air, on display
         if (button) {
-            c_.SetText(
-                Control::Label26,
-                NumberText(Subtract(Number(Control::Combo1), Number(Control::Combo3)), format_));
+            Write(Control::Label26,
+                  NumberText(Subtract(Number(Control::Combo1), Number(Control::Combo3)), format_));
         }
         // 3. working density
         if (Number(Control::Combo1) > 0) {
             if (c_.IsVacuumSelected()) {
-                c_.SetText(Control::Label22, c_.Text(Control::Combo1));
+                Write(Control::Label22, c_.Text(Control::Combo1));
+                // the same text, so the same number
+                numbers_[static_cast<std::size_t>(Control::Label22)] =
+                    numbers_[static_cast<std::size_t>(Control::Combo1)];
             } else {
                 const double correction = button ? Number(Control::Combo3) : kMenuAirCorrection;
-                c_.SetText(Control::Label22,
-                           NumberText(Subtract(Number(Control::Combo1), correction), format_));
+                Write(Control::Label22,
+                      NumberText(Subtract(Number(Control::Combo1), correction), format_));
             }
         }
         // 4. quantity mode
@@ -92,24 +106,23 @@ class Calculation {
         // 9. results
         const double vcf = calc::VCF54bInterpolerad(Multiply(Number(Control::Label22), 1000),
                                                     c_.Text(Control::Combo2), format_);
-        c_.SetText(Control::Label10, NumberText(vcf, format_));
+        Write(Control::Label10, NumberText(vcf, format_));
         if (!mass) {
             const double r = RoundHalfEven(Number(Control::Label10), 4);
-            c_.SetText(Control::Label13, NumberText(Multiply(Number(Control::Text1), r), format_));
-            c_.SetText(
+            Write(Control::Label13, NumberText(Multiply(Number(Control::Text1), r), format_));
+            Write(
                 Control::Label14,
                 NumberText(Multiply(Number(Control::Label13), Number(Control::Label22)), format_));
         } else {
-            c_.SetText(
-                Control::Label13,
-                NumberText(Divide(Number(Control::Text1), Number(Control::Label22)), format_));
+            Write(Control::Label13,
+                  NumberText(Divide(Number(Control::Text1), Number(Control::Label22)), format_));
             const double r = RoundHalfEven(Number(Control::Label10), 4);
-            c_.SetText(Control::Label14, NumberText(Divide(Number(Control::Label13), r), format_));
+            Write(Control::Label14, NumberText(Divide(Number(Control::Label13), r), format_));
         }
         // 10. display
-        c_.SetText(Control::Label10, FormatFixed(Number(Control::Label10), 4, format_));
-        c_.SetText(Control::Label13, FormatFixed(Number(Control::Label13), 3, format_));
-        c_.SetText(Control::Label14, FormatFixed(Number(Control::Label14), 3, format_));
+        Write(Control::Label10, FormatFixed(Number(Control::Label10), 4, format_));
+        Write(Control::Label13, FormatFixed(Number(Control::Label13), 3, format_));
+        Write(Control::Label14, FormatFixed(Number(Control::Label14), 3, format_));
     }
 
     Controls& c_;
@@ -117,6 +130,7 @@ class Calculation {
     const calc::NumberFormat& format_;
     const CalculationVersion version_;
     Message armed_ = Message::CheckDensity;
+    std::array<std::optional<double>, kControlCount> numbers_{};
 };
 
 }  // namespace
