@@ -1,5 +1,7 @@
 #include "cli/csv.h"
 
+#include <algorithm>
+
 #include "cli/fd_streams.h"
 
 namespace cli {
@@ -98,14 +100,25 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
         }
         if (pending_ == mark) pending_.clear();
     }
-    fields.clear();
+    // The fields are read into the strings of the last record: no allocation per record
+    // once they have their room.
+    std::size_t count = 0;
+    auto nextField = [&]() -> std::string& {
+        if (count == fields.size()) fields.emplace_back();
+        std::string& f = fields[count++];
+        f.clear();
+        return f;
+    };
     int c = Get();
     while (c != kEnd && AtLineEnd(c)) c = Get();  // empty lines
-    if (c == kEnd) return false;
+    if (c == kEnd) {
+        fields.clear();
+        return false;
+    }
     recordLine_ = line_;
     recordStart_ = taken_ - 1;
-    std::string field;
     for (;;) {
+        std::string& field = nextField();
         const long fieldLine = line_;
         if (c == '"') {
             const long quoteLine = line_;
@@ -135,7 +148,9 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
             while (c != ',' && c != kEnd && c != '\n' && c != '\r') {
                 if (c == '"') throw CsvError(line_, "a quote inside an unquoted field");
                 field += static_cast<char>(c);
-                CheckSizes(field);
+                if (field.size() > kMaxFieldBytes || taken_ - recordStart_ > kMaxRecordBytes) {
+                    CheckSizes(field);
+                }
                 c = Get();
             }
         }
@@ -143,13 +158,12 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
             throw CsvError(fieldLine + LineBreaks(std::string_view(field).substr(0, bad)),
                            "the text is not UTF-8");
         }
-        fields.push_back(std::move(field));
-        field.clear();
         if (c == ',') {
             c = Get();
             continue;
         }
         if (c != kEnd) AtLineEnd(c);
+        fields.resize(count);
         return true;
     }
 }
@@ -158,7 +172,10 @@ void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fiel
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += ',';
         const std::string_view f = fields[i];
-        if (f.find_first_of(",\"\r\n") == std::string_view::npos) {
+        const bool plain = std::none_of(f.begin(), f.end(), [](char ch) {
+            return ch == ',' || ch == '"' || ch == '\r' || ch == '\n';
+        });
+        if (plain) {
             out += f;
             continue;
         }
