@@ -32,7 +32,10 @@ TextControls::TextControls(const calc::NumberFormat& format) : texts_(OpeningTex
 
 void TextControls::Reopen(const calc::NumberFormat& format) {
     const OpeningTexts& opening = OpeningTextsFor(format);
-    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i].assign(opening[i]);
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (written_[i]) texts_[i].assign(opening[i]);
+        written_[i] = false;
+    }
     vacuum = true;
     watched_.reset();
     firstWrite_.reset();
@@ -40,6 +43,7 @@ void TextControls::Reopen(const calc::NumberFormat& format) {
 
 void TextControls::SetText(Control c, std::string_view text) {
     texts_[Index(c)].assign(text);  // in the room the text already has
+    written_[Index(c)] = true;
     if (watched_ == c && !firstWrite_) firstWrite_ = texts_[Index(c)];
 }
 

@@ -34,6 +34,7 @@ class TextControls : public form::Controls {
   private:
     static std::size_t Index(form::Control c) { return static_cast<std::size_t>(c); }
     std::array<std::string, form::kControlCount> texts_{};
+    std::array<bool, form::kControlCount> written_{};  // since the window opened
     std::optional<form::Control> watched_;
     std::optional<std::string> firstWrite_;
 };
