@@ -63,15 +63,18 @@ inline double Alpha(double d) {
 
 double ExpansionCoefficient54b(double density) { return Alpha(density); }
 
-double VCF54bInterpolerad(double density, std::string_view temperature,
-                          const NumberFormat& format) {
-    const double alpha = Alpha(density);
-    const double dt = ParseNumber(temperature, format) - 15.0;
+double VCF54bOfAlpha(double alpha, double dt) {
     const double p = (-dt) * alpha;
     const double q = (0.8 * dt) * alpha;
     const double r = 1.0 + q;
     const double s = p * r;
     return std::exp(s);
+}
+
+double VCF54bInterpolerad(double density, std::string_view temperature,
+                          const NumberFormat& format) {
+    const double alpha = Alpha(density);
+    return VCF54bOfAlpha(alpha, ParseNumber(temperature, format) - 15.0);
 }
 
 }  // namespace calc

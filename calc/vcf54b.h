@@ -34,4 +34,9 @@ ProductRange ProductRangeOf(double density);
 // ProductRangeOf does.
 double ExpansionCoefficient54b(double density);
 
+// The factor from α and the temperature's distance from 15 C, dt: the last steps of
+// VCF54bInterpolerad, the same double operations. A table of many temperatures for one
+// density works α out once.
+double VCF54bOfAlpha(double alpha, double dt);
+
 }  // namespace calc

@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/checked_arithmetic.h"
+#include "calc/vcf54b.h"
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
-#include "cli/text_controls.h"
-#include "form/commands.h"
 #include "form/value_lists.h"
 
 namespace cli {
 namespace {
-
-using form::Control;
 
 // More units than any grid here can use: a number beyond it is out of range, not malformed.
 constexpr std::int64_t kBeyond = 1'000'000'000'000;
@@ -95,27 +93,23 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     AppendCsvRecord(text, fields);
     out << text;
 
+    // The window's factor for each cell, as CALCULATE writes it for a quantity of 1 on the
+    // Vacuum basis: the working density is the density's text read, times 1000; the factor
+    // its 15-digit caption, shown rounded. α depends on the density alone: worked out once
+    // per row, the same double operations as the window's.
+    std::vector<double> distances;  // each temperature less 15 C
+    for (const std::string& t : temperatures)
+        distances.push_back(calc::ParseNumber(t, format) - 15.0);
     std::vector<std::string> cells(temperatures.size());
     for (std::int64_t d = density.from; d <= density.to; d += density.step) {
         const std::string densityText =
             form::EntryText(form::StepList{static_cast<long>(d), 1, kDensityDecimals}, 0, format);
+        const double working = calc::Multiply(calc::ParseNumber(densityText, format), 1000);
+        const double alpha = calc::ExpansionCoefficient54b(working);
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
-            TextControls controls(format);
-            RecordedMessages messages;
-            controls.KeepFirstWrite(Control::Label10);
-            controls.SetText(Control::Text1, "1");
-            controls.SetText(Control::Combo2, temperatures[i]);
-            controls.SetText(Control::Combo1, densityText);
-            form::RunCalculation(controls, messages, format, form::CalculationVersion::Button);
-            if (!messages.shown.empty()) {
-                throw std::logic_error("the window refused " + densityText + " at " +
-                                       temperatures[i] + ": " + messages.shown.front().prompt);
-            }
-            // The factor as the calculation wrote it, before the display rounds it.
-            cells[i] = decimals == 4
-                           ? controls.Text(Control::Label10)
-                           : calc::FormatFixed(calc::ParseNumber(*controls.FirstWrite(), format),
-                                               decimals, format);
+            const double vcf = calc::VCF54bOfAlpha(alpha, distances[i]);
+            cells[i] = calc::FormatFixed(calc::ParseNumber(calc::NumberText(vcf, format), format),
+                                         decimals, format);
         }
         fields.assign({densityText});
         fields.insert(fields.end(), cells.begin(), cells.end());
