@@ -1,28 +1,41 @@
 #include "icons/app_icon.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace icons {
 namespace {
 
-const QString kSvg = QStringLiteral(":/icons/table54b.svg");
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QString PngOf(int size) { return QStringLiteral(":/icons/%1.png").arg(size); }
 
 }  // namespace
 
-QIcon AppIcon() { return QIcon(kSvg); }
+QIcon AppIcon() {
+    QIcon icon;
+    for (int size : kSizes) icon.addFile(PngOf(size), QSize(size, size));
+    return icon;
+}
 
 QPixmap AppPicture(QSize size, qreal devicePixelRatio) {
     const QSize device(static_cast<int>(std::lround(size.width() * devicePixelRatio)),
                        static_cast<int>(std::lround(size.height() * devicePixelRatio)));
     QPixmap picture(device);
     picture.fill(Qt::transparent);
-    QSvgRenderer renderer(kSvg);
     const int side = std::min(device.width(), device.height());
+    // The drawing at the first size that is at least the side, scaled down smoothly.
+    int source = kSizes[std::size(kSizes) - 1];
+    for (int s : kSizes) {
+        if (s >= side) {
+            source = s;
+            break;
+        }
+    }
     QPainter painter(&picture);
-    renderer.render(&painter, QRectF((device.width() - side) / 2.0, (device.height() - side) / 2.0,
-                                     side, side));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect((device.width() - side) / 2, (device.height() - side) / 2, side, side),
+                       QPixmap(PngOf(source)));
     painter.end();
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;

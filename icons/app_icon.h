@@ -6,7 +6,7 @@
 
 namespace icons {
 
-// The application's icon, drawn from its SVG at whatever size and pixel ratio it is shown.
+// The application's icon, at each size the build drew it from its SVG.
 QIcon AppIcon();
 
 // The icon as a picture of the given size in device-independent pixels, rendered at the

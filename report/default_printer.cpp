@@ -1,7 +1,7 @@
 #include "report/window_printer.h"
 
 #ifdef TABLE54B_HAVE_CUPS
-#include "report/cups_printer.h"
+#include "report/lazy_cups_printer.h"
 #else
 #include "report/qt_printer.h"
 #endif
@@ -10,7 +10,7 @@ namespace report {
 
 std::shared_ptr<WindowPrinter> DefaultWindowPrinter() {
 #ifdef TABLE54B_HAVE_CUPS
-    return std::make_shared<CupsPrinter>();
+    return std::make_shared<LazyCupsPrinter>();
 #else
     return std::make_shared<QtNativePrinter>();
 #endif
