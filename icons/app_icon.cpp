@@ -13,8 +13,10 @@ QString PngOf(int size) { return QStringLiteral(":/icons/%1.png").arg(size); }
 }  // namespace
 
 QIcon AppIcon() {
+    // A window's icon is drawn at most 64 px (twice 32 on a 2x screen); the larger bitmaps,
+    // whose decoding costs the first frame, are for the About box's picture.
     QIcon icon;
-    for (int size : kSizes) icon.addFile(PngOf(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64}) icon.addFile(PngOf(size), QSize(size, size));
     return icon;
 }
 
