@@ -1,6 +1,7 @@
 #include "calc/numeric_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -125,9 +126,16 @@ void RequireDecimals(int decimals) {
 }
 
 // x rounded to `decimals` places as an integer digit string M, value = ±M × 10^-decimals.
+// M has at most 309 + 15 + 1 digits (the largest double, 15 decimals, a carry): it lives
+// on the stack.
 struct ScaledDigits {
     bool negative = false;
-    std::string digits;  // no leading zeros except the single "0"
+    std::array<char, 336> buffer;
+    std::size_t size = 0;
+    std::string_view digits() const {
+        return {buffer.data(), size};
+    }  // no leading zeros
+       // but a single "0"
 };
 
 enum class Tie { ToEven, AwayFromZero };
@@ -136,16 +144,21 @@ ScaledDigits RoundTo(double x, int decimals, Tie tie) {
     const Decimal15 d = detail::ToDecimal15(x);
     ScaledDigits out;
     out.negative = d.negative;
+    char* m = out.buffer.data() + 1;  // room for a carry in front
+    std::size_t len = 0;
     // Digit i has the power exponent - i; those with power >= -decimals are kept.
     const int kept = d.exponent + decimals + 1;
     if (kept >= kSignificantDigits) {
-        out.digits.assign(d.digits.begin(), d.digits.end());
-        out.digits.append(static_cast<std::size_t>(kept - kSignificantDigits), '0');
+        std::copy(d.digits.begin(), d.digits.end(), m);
+        len = kSignificantDigits;
+        std::fill(m + len, m + kept, '0');
+        len = static_cast<std::size_t>(kept);
     } else if (kept < 0) {
-        out.digits = "0";  // below a tenth of the last place: cannot reach a half
+        m[len++] = '0';  // below a tenth of the last place: cannot reach a half
     } else {
         const auto k = static_cast<std::size_t>(kept);
-        out.digits.assign(d.digits.begin(), d.digits.begin() + static_cast<std::ptrdiff_t>(k));
+        std::copy(d.digits.begin(), d.digits.begin() + static_cast<std::ptrdiff_t>(k), m);
+        len = k;
         const char first = d.digits[k];
         const bool restNonZero = std::any_of(d.digits.begin() + static_cast<std::ptrdiff_t>(k) + 1,
                                              d.digits.end(), [](char c) { return c != '0'; });
@@ -153,27 +166,30 @@ ScaledDigits RoundTo(double x, int decimals, Tie tie) {
         if (first > '5' || (first == '5' && restNonZero)) {
             up = true;
         } else if (first == '5') {
-            const bool lastOdd = k > 0 && ((out.digits.back() - '0') % 2 == 1);
+            const bool lastOdd = k > 0 && ((m[len - 1] - '0') % 2 == 1);
             up = tie == Tie::AwayFromZero || lastOdd;
         }
         if (up) {
-            std::size_t i = out.digits.size();
-            while (i > 0 && out.digits[i - 1] == '9') out.digits[--i] = '0';
+            std::size_t i = len;
+            while (i > 0 && m[i - 1] == '9') m[--i] = '0';
             if (i == 0) {
-                out.digits.insert(out.digits.begin(), '1');
+                *--m = '1';
+                ++len;
             } else {
-                ++out.digits[i - 1];
+                ++m[i - 1];
             }
         }
-        if (out.digits.empty()) out.digits = "0";
+        if (len == 0) m[len++] = '0';
     }
-    const auto nonZero = out.digits.find_first_not_of('0');
-    if (nonZero == std::string::npos) {
-        out.digits = "0";
+    std::size_t lead = 0;
+    while (lead + 1 < len && m[lead] == '0') ++lead;
+    if (m[lead] == '0') {  // all zeros
         out.negative = false;
-    } else {
-        out.digits.erase(0, nonZero);
     }
+    m += lead;
+    len -= lead;
+    if (m != out.buffer.data()) std::copy(m, m + len, out.buffer.data());
+    out.size = len;
     return out;
 }
 
@@ -253,16 +269,18 @@ double RoundHalfEven(double x, int decimals) {
     RequireFinite(x);
     RequireDecimals(decimals);
     const ScaledDigits r = RoundTo(x, decimals, Tie::ToEven);
-    if (r.digits == "0") return 0.0;
+    if (r.digits() == "0") return 0.0;
     // "M e-n" read back correctly rounded: the double nearest to the decimal multiple.
-    std::string text;
-    text.reserve(r.digits.size() + 8);
-    if (r.negative) text += '-';
-    text += r.digits;
-    text += "e-";
-    text += std::to_string(decimals);
+    char text[352];
+    std::size_t n = 0;
+    if (r.negative) text[n++] = '-';
+    std::copy(r.digits().begin(), r.digits().end(), text + n);
+    n += r.size;
+    text[n++] = 'e';
+    text[n++] = '-';
+    n = static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, decimals).ptr - text);
     double value = 0.0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto res = std::from_chars(text, text + n, value);
     if (res.ec != std::errc()) throw CalcError("the rounded number is beyond a double");
     return value;
 }
@@ -272,22 +290,34 @@ std::string FormatFixed(double x, int decimals, const NumberFormat& format) {
     RequireDecimals(decimals);
     const ScaledDigits r = RoundTo(x, decimals, Tie::AwayFromZero);
     const auto places = static_cast<std::size_t>(decimals);
-    std::string m = r.digits;
-    if (m.size() < places + 1) m.insert(0, places + 1 - m.size(), '0');
-    const std::string_view whole(m.data(), m.size() - places);
-    std::string out;
-    out.reserve(m.size() + m.size() / 2 + 8);
-    if (r.negative) out += '(';
+    // M with at least one whole digit: zeros in front where it has fewer than places + 1.
+    const std::size_t pad = r.size < places + 1 ? places + 1 - r.size : 0;
+    const std::size_t digits = r.size + pad;
+    const std::size_t wholeSize = digits - places;
+    auto digitAt = [&](std::size_t i) { return i < pad ? '0' : r.buffer[i - pad]; };
     const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (group != 0 && i != 0 && (whole.size() - i) % group == 0) out += format.group;
-        out += whole[i];
+    const std::size_t groups = group != 0 ? (wholeSize - 1) / group : 0;
+    const std::string_view dec = DecimalSeparatorOf(format);
+    // The text written once into a string of its exact size: no growing, and no heap at all
+    // for the short texts results are.
+    std::string out(r.negative * 2 + wholeSize + groups * format.group.size() +
+                        (places > 0 ? dec.size() + places : 0),
+                    '\0');
+    std::size_t at = 0;
+    if (r.negative) out[at++] = '(';
+    for (std::size_t i = 0; i < wholeSize; ++i) {
+        if (group != 0 && i != 0 && (wholeSize - i) % group == 0) {
+            out.replace(at, format.group.size(), format.group);
+            at += format.group.size();
+        }
+        out[at++] = digitAt(i);
     }
     if (places > 0) {
-        out += DecimalSeparatorOf(format);
-        out.append(m, m.size() - places, places);
+        out.replace(at, dec.size(), dec);
+        at += dec.size();
+        for (std::size_t i = wholeSize; i < digits; ++i) out[at++] = digitAt(i);
     }
-    if (r.negative) out += ')';
+    if (r.negative) out[at++] = ')';
     return out;
 }
 
