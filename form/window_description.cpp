@@ -54,6 +54,12 @@ constexpr std::array kForm1Rows = {
     ControlRow{.name = "Combo3", .kind = ComboBox, .text = "0.001", .place = {4080, 2400, 975, 315}, .tabIndex = 8, .accessibleName = "Coeff. of expantion", .tip = "Coeff. of expantion, kg/l, taken from the density for the Air basis", .list = ListOf::Corrections},
 };
 
+constexpr std::array kDegreeMarks = {
+    DegreeMarkRow{"Label15", "Labul16", "Label3"},
+    DegreeMarkRow{"Label19", "Label18", "Label5"},
+    DegreeMarkRow{"Label25", "Label24", "Label23"},
+};
+
 constexpr std::array kFileItems = {
     MenuItemRow{"mnuCalculateItem", "Calculate"},
     MenuItemRow{"mnuPintItem", "Print"},
@@ -95,6 +101,21 @@ constexpr std::array kAboutRows = {
 const WindowRow kForm1Window{"Form1", "TABLE 54B   Generalized Products", {4950, 3765, 5400, 3705}};
 const std::span<const ControlRow> kForm1Controls = kForm1Rows;
 const std::span<const MenuRow> kForm1Menus = kMenus;
+const std::span<const DegreeMarkRow> kForm1DegreeMarks = kDegreeMarks;
+
+StepList StepListOf(ListOf list) {
+    switch (list) {
+        case ListOf::Temperatures:
+            return kTemperatureList;
+        case ListOf::Densities:
+            return kDensityList;
+        case ListOf::Corrections:
+            return kCorrectionList;
+        case ListOf::Nothing:
+            break;
+    }
+    return {0, 0, 0};
+}
 
 const WindowRow kAboutWindow{"frmAbout", "About TABLE 54B", {4920, 3465, 5445, 4035}};
 const std::span<const ControlRow> kAboutControls = kAboutRows;

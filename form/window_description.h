@@ -11,6 +11,7 @@
 
 #include "calc/numeric_text.h"
 #include "form/controls.h"
+#include "form/value_lists.h"
 
 namespace form {
 
@@ -86,6 +87,13 @@ extern const std::span<const MenuRow> kForm1Menus;
 extern const WindowRow kAboutWindow;
 extern const std::span<const ControlRow> kAboutControls;
 
+// Form1's degree marks: a small raised "o" and a "C" after the caption they complete. A
+// front end moves both right where its font makes the caption wider than drawn.
+struct DegreeMarkRow {
+    std::string_view o, c, caption;
+};
+extern const std::span<const DegreeMarkRow> kForm1DegreeMarks;
+
 // The row of a control by its name; nullptr when the window has none.
 const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name);
 
@@ -93,5 +101,8 @@ const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view nam
 // separator.
 std::string OpeningText(const ControlRow& row, const calc::NumberFormat& format);
 std::string OpeningText(Control c, const calc::NumberFormat& format);  // of Form1
+
+// The list a combo box's row names.
+StepList StepListOf(ListOf list);
 
 }  // namespace form

@@ -24,33 +24,6 @@ using form::Kind;
 
 int Px(int twips) { return (twips + 7) / 15; }
 
-// A degree mark follows the caption it completes: where the twips put it, or just after its
-// caption if the caption is wider in this font than in the one the layout was drawn for.
-struct DegreeMark {
-    const char* o;
-    const char* c;
-    const char* caption;
-};
-constexpr DegreeMark kDegreeMarks[] = {
-    {"Label15", "Labul16", "Label3"},
-    {"Label19", "Label18", "Label5"},
-    {"Label25", "Label24", "Label23"},
-};
-
-form::StepList StepListOf(form::ListOf list) {
-    switch (list) {
-        case form::ListOf::Temperatures:
-            return form::kTemperatureList;
-        case form::ListOf::Densities:
-            return form::kDensityList;
-        case form::ListOf::Corrections:
-            return form::kCorrectionList;
-        case form::ListOf::Nothing:
-            break;
-    }
-    return {0, 0, 0};
-}
-
 SIZE TextSize(HWND hwnd, HFONT font, const std::wstring& text) {
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, font);
@@ -203,7 +176,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
     if (row.kind == Kind::TextBox) SendMessageW(child, EM_SETLIMITTEXT, 0, 0);  // no limit
     if (row.kind == Kind::ComboBox) {
         SendMessageW(child, CB_LIMITTEXT, 0, 0);
-        const form::StepList list = StepListOf(row.list);
+        const form::StepList list = form::StepListOf(row.list);
         // 3750 densities: room made once, and no redraw until the list is whole.
         SendMessageW(child, WM_SETREDRAW, FALSE, 0);
         SendMessageW(child, CB_INITSTORAGE, static_cast<WPARAM>(list.count),
@@ -252,8 +225,8 @@ void Form1Window::Build() {
     for (const auto& [tab, i] : tabOrder)
         AddControl(rows[i], kFirstControlId + static_cast<int>(i));
 
-    for (const DegreeMark& mark : kDegreeMarks) {
-        auto child = [this, rows](const char* name) {
+    for (const form::DegreeMarkRow& mark : form::kForm1DegreeMarks) {
+        auto child = [this, rows](std::string_view name) {
             return GetDlgItem(hwnd_, ControlId(rows, name));
         };
         RECT caption{}, o{}, c{};

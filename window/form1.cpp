@@ -47,34 +47,6 @@ QRect PlaceOf(const ControlRow& row) {
     return qt::TwipsRect(row.place.left, row.place.top, row.place.width, row.place.height);
 }
 
-form::StepList ListOf(form::ListOf list) {
-    switch (list) {
-        case form::ListOf::Temperatures:
-            return form::kTemperatureList;
-        case form::ListOf::Densities:
-            return form::kDensityList;
-        case form::ListOf::Corrections:
-            return form::kCorrectionList;
-        case form::ListOf::Nothing:
-            break;
-    }
-    return {0, 0, 0};
-}
-
-// A degree mark follows the caption it completes: it sits where the twips put it, or just
-// after its caption if the caption is wider in this font than in the one the layout was
-// drawn for ("o" first, then "C", then the caption).
-struct DegreeMark {
-    const char* o;
-    const char* c;
-    const char* caption;
-};
-constexpr DegreeMark kDegreeMarks[] = {
-    {"Label15", "Labul16", "Label3"},
-    {"Label19", "Label18", "Label5"},
-    {"Label25", "Label24", "Label23"},
-};
-
 // The toolkit's dialog font, at the largest size up to 9 pt at which the longest caption of
 // the left column still ends before the input fields, as the layout was drawn. Text width
 // grows with the point size, so one measurement gives the size.
@@ -220,8 +192,9 @@ QWidget* Form1::AddLabel(const ControlRow& row) {
 
 QWidget* Form1::AddCombo(const ControlRow& row) {
     auto* combo = new QComboBox(client_);
-    combo->setModel(new StepListModel(ListOf(row.list), format_, combo));  // before a view
-    combo->setCurrentIndex(-1);                                            // nothing selected
+    combo->setModel(
+        new StepListModel(form::StepListOf(row.list), format_, combo));  // before a view
+    combo->setCurrentIndex(-1);                                          // nothing selected
     // Editable, and typing neither completes the operator's text nor adds to the list. Qt
     // gives an editable combo box a completer over its list unless the line edit comes
     // with one; an empty one spares building that, and then none is kept.
@@ -253,10 +226,10 @@ void Form1::BuildControls() {
         QWidget* w = AddControl(row);
         if (row.tabIndex >= 0) tabOrder.emplace_back(row.tabIndex, w);
     }
-    for (const DegreeMark& mark : kDegreeMarks) {
-        auto* o = client_->findChild<QLabel*>(mark.o);
-        auto* c = client_->findChild<QLabel*>(mark.c);
-        const QLabel* caption = client_->findChild<QLabel*>(mark.caption);
+    for (const form::DegreeMarkRow& mark : form::kForm1DegreeMarks) {
+        auto* o = client_->findChild<QLabel*>(ToQString(mark.o));
+        auto* c = client_->findChild<QLabel*>(ToQString(mark.c));
+        const QLabel* caption = client_->findChild<QLabel*>(ToQString(mark.caption));
         const int shift = std::max(0, caption->geometry().right() + 2 - o->x());
         o->move(o->pos() + QPoint(shift, 0));
         c->move(c->pos() + QPoint(shift, 0));

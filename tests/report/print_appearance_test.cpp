@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dark_palette.h"
 #include "form1_fixture.h"
 
 namespace window {
@@ -243,16 +244,7 @@ class DarkTheme : public PrintAppearance {
   protected:
     void SetUp() override {
         saved_ = QApplication::palette();
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(36, 36, 36));
-        dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
-        dark.setColor(QPalette::Base, QColor(45, 45, 45));
-        dark.setColor(QPalette::Text, QColor(238, 238, 236));
-        dark.setColor(QPalette::Button, QColor(53, 53, 53));
-        dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-        dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
-        QApplication::setPalette(dark);
+        QApplication::setPalette(testing::DarkPalette());
         PrintAppearance::SetUp();
     }
     void TearDown() override {

@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "dark_palette.h"
 #include "form1_fixture.h"
 #include "report/cups_printer.h"
 #include "report/qt_printer.h"
@@ -329,14 +330,7 @@ TEST_F(PrintQueue, ADarkThemePrintsTheSamePageAsTheStandardScheme) {
     const Raster standardPage = Render(standard, standard.string() + "-page");
 
     const QPalette saved = QApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(36, 36, 36));
-    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, QColor(238, 238, 236));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(testing::DarkPalette());
     spoolBefore = FilesIn(cups->dir + "/spool");
     Open(nullptr);
     TypicalCalculation();
