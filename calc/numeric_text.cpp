@@ -220,15 +220,24 @@ double ParseNumber(std::string_view text, const NumberFormat& format) {
 }
 
 std::string NumberText(double x, const NumberFormat& format) {
+    std::string text;
+    NumberTextTo(text, x, format);
+    return text;
+}
+
+void NumberTextTo(std::string& out, double x, const NumberFormat& format) {
     RequireFinite(x);
-    if (x == 0.0) return "0";
+    if (x == 0.0) {
+        out.assign("0");
+        return;
+    }
     const std::string_view dec = DecimalSeparatorOf(format);
     if (dec.size() > kMaxSeparatorSize) {
         // Longer than the stack buffer allows: write with "." and put the separator in.
-        std::string text = NumberText(x);
-        const auto at = text.find('.');
-        if (at != std::string::npos) text.replace(at, 1, dec);
-        return text;
+        NumberTextTo(out, x);
+        const auto at = out.find('.');
+        if (at != std::string::npos) out.replace(at, 1, dec);
+        return;
     }
     const Decimal15 d = detail::ToDecimal15(x);
     const int n = SignificantCount(d);
@@ -262,7 +271,7 @@ std::string NumberText(double x, const NumberFormat& format) {
         for (int i = 0; i < -e - 1; ++i) put('0');
         for (int i = 0; i < n; ++i) put(digits[i]);
     }
-    return std::string(buf, len);
+    out.assign(buf, len);
 }
 
 double RoundHalfEven(double x, int decimals) {

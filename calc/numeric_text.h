@@ -35,6 +35,8 @@ double ParseNumber(std::string_view text, const NumberFormat& format = {});
 // 15-digit text that still reads back.
 // Throws CalcError for an infinity or a NaN.
 std::string NumberText(double x, const NumberFormat& format = {});
+// The same text into `out`, in the room it already has.
+void NumberTextTo(std::string& out, double x, const NumberFormat& format = {});
 
 // The multiple of 10^-decimals nearest to x, halves to the even digit. The half is judged on
 // x as NumberText writes it (15 significant digits), so 0.98765 is a half. decimals: 0..15.

@@ -61,6 +61,14 @@ class Calculation {
         numbers_[static_cast<std::size_t>(control)].reset();
         c_.SetText(control, text);
     }
+    // x's text written into a control, and the number that text reads as: the same
+    // number a later read of the control gives, without reading the text back.
+    void WriteNumber(Control control, double x) {
+        thread_local std::string text;
+        calc::NumberTextTo(text, x, format_);
+        c_.SetText(control, text);
+        numbers_[static_cast<std::size_t>(control)] = ParseNumber(text, format_);
+    }
 
     void Steps() {
         const bool button = version_ == CalculationVersion::Button;
@@ -78,8 +86,7 @@ class Calculation {
                     numbers_[static_cast<std::size_t>(Control::Combo1)];
             } else {
                 const double correction = button ? Number(Control::Combo3) : kMenuAirCorrection;
-                Write(Control::Label22,
-                      NumberText(Subtract(Number(Control::Combo1), correction), format_));
+                WriteNumber(Control::Label22, Subtract(Number(Control::Combo1), correction));
             }
         }
         // 4. quantity mode
@@ -106,18 +113,16 @@ class Calculation {
         // 9. results
         const double vcf = calc::VCF54bInterpolerad(Multiply(Number(Control::Label22), 1000),
                                                     c_.Text(Control::Combo2), format_);
-        Write(Control::Label10, NumberText(vcf, format_));
+        WriteNumber(Control::Label10, vcf);
         if (!mass) {
             const double r = RoundHalfEven(Number(Control::Label10), 4);
-            Write(Control::Label13, NumberText(Multiply(Number(Control::Text1), r), format_));
-            Write(
-                Control::Label14,
-                NumberText(Multiply(Number(Control::Label13), Number(Control::Label22)), format_));
+            WriteNumber(Control::Label13, Multiply(Number(Control::Text1), r));
+            WriteNumber(Control::Label14,
+                        Multiply(Number(Control::Label13), Number(Control::Label22)));
         } else {
-            Write(Control::Label13,
-                  NumberText(Divide(Number(Control::Text1), Number(Control::Label22)), format_));
+            WriteNumber(Control::Label13, Divide(Number(Control::Text1), Number(Control::Label22)));
             const double r = RoundHalfEven(Number(Control::Label10), 4);
-            Write(Control::Label14, NumberText(Divide(Number(Control::Label13), r), format_));
+            WriteNumber(Control::Label14, Divide(Number(Control::Label13), r));
         }
         // 10. display
         Write(Control::Label10, FormatFixed(Number(Control::Label10), 4, format_));
