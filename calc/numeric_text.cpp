@@ -140,8 +140,7 @@ struct ScaledDigits {
 
 enum class Tie { ToEven, AwayFromZero };
 
-ScaledDigits RoundTo(double x, int decimals, Tie tie) {
-    const Decimal15 d = detail::ToDecimal15(x);
+ScaledDigits RoundTo(const Decimal15& d, int decimals, Tie tie) {
     ScaledDigits out;
     out.negative = d.negative;
     char* m = out.buffer.data() + 1;  // room for a carry in front
@@ -226,20 +225,22 @@ std::string NumberText(double x, const NumberFormat& format) {
 }
 
 void NumberTextTo(std::string& out, double x, const NumberFormat& format) {
+    NumberTextTo(out, DigitsOf(x), format);
+}
+
+Digits15 DigitsOf(double x) {
     RequireFinite(x);
-    if (x == 0.0) {
+    return detail::ToDecimal15(x);
+}
+
+void NumberTextTo(std::string& out, const Digits15& d, const NumberFormat& format) {
+    if (std::all_of(d.digits.begin(), d.digits.end(), [](char c) { return c == '0'; })) {
         out.assign("0");
         return;
     }
-    const std::string_view dec = DecimalSeparatorOf(format);
-    if (dec.size() > kMaxSeparatorSize) {
-        // Longer than the stack buffer allows: write with "." and put the separator in.
-        NumberTextTo(out, x);
-        const auto at = out.find('.');
-        if (at != std::string::npos) out.replace(at, 1, dec);
-        return;
-    }
-    const Decimal15 d = detail::ToDecimal15(x);
+    std::string_view dec = DecimalSeparatorOf(format);
+    const bool longSeparator = dec.size() > kMaxSeparatorSize;
+    if (longSeparator) dec = ".";  // longer than the buffer allows: put in below
     const int n = SignificantCount(d);
     const char* digits = d.digits.data();
     char buf[64];  // 21 + kMaxSeparatorSize fit
@@ -272,12 +273,17 @@ void NumberTextTo(std::string& out, double x, const NumberFormat& format) {
         for (int i = 0; i < n; ++i) put(digits[i]);
     }
     out.assign(buf, len);
+    if (longSeparator) {
+        const auto at = out.find('.');
+        if (at != std::string::npos) out.replace(at, 1, DecimalSeparatorOf(format));
+    }
 }
 
-double RoundHalfEven(double x, int decimals) {
-    RequireFinite(x);
+double RoundHalfEven(double x, int decimals) { return RoundHalfEven(DigitsOf(x), decimals); }
+
+double RoundHalfEven(const Digits15& digits, int decimals) {
     RequireDecimals(decimals);
-    const ScaledDigits r = RoundTo(x, decimals, Tie::ToEven);
+    const ScaledDigits r = RoundTo(digits, decimals, Tie::ToEven);
     if (r.digits() == "0") return 0.0;
     // "M e-n" read back correctly rounded: the double nearest to the decimal multiple.
     char text[352];
@@ -295,7 +301,10 @@ double RoundHalfEven(double x, int decimals) {
 }
 
 std::string FormatFixed(double x, int decimals, const NumberFormat& format) {
-    RequireFinite(x);
+    return FormatFixed(DigitsOf(x), decimals, format);
+}
+
+std::string FormatFixed(const Digits15& x, int decimals, const NumberFormat& format) {
     RequireDecimals(decimals);
     const ScaledDigits r = RoundTo(x, decimals, Tie::AwayFromZero);
     const auto places = static_cast<std::size_t>(decimals);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/decimal15.h"
+
 namespace calc {
 
 // The locale's number conventions, passed explicitly: the core never reads the C locale.
@@ -37,6 +39,14 @@ double ParseNumber(std::string_view text, const NumberFormat& format = {});
 std::string NumberText(double x, const NumberFormat& format = {});
 // The same text into `out`, in the room it already has.
 void NumberTextTo(std::string& out, double x, const NumberFormat& format = {});
+
+// A number's 15 significant digits, those every text above is made of: worked out once,
+// they serve several texts of the same number (throws CalcError for an infinity or a NaN).
+using Digits15 = detail::Decimal15;
+Digits15 DigitsOf(double x);
+void NumberTextTo(std::string& out, const Digits15& digits, const NumberFormat& format = {});
+double RoundHalfEven(const Digits15& digits, int decimals);
+std::string FormatFixed(const Digits15& digits, int decimals, const NumberFormat& format = {});
 
 // The multiple of 10^-decimals nearest to x, halves to the even digit. The half is judged on
 // x as NumberText writes it (15 significant digits), so 0.98765 is a half. decimals: 0..15.

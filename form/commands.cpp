@@ -1,6 +1,7 @@
 #include "form/commands.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -59,15 +60,29 @@ class Calculation {
     }
     void Write(Control control, std::string_view text) {
         numbers_[static_cast<std::size_t>(control)].reset();
+        digits_[static_cast<std::size_t>(control)].reset();
         c_.SetText(control, text);
     }
     // x's text written into a control, and the number that text reads as: the same
-    // number a later read of the control gives, without reading the text back.
+    // number a later read of the control gives, without reading the text back. Its 15
+    // digits are kept too: they are that number's own 15 digits (a 15-digit text reads
+    // back as the double nearest to it, and 15-digit decimals lie wider apart than
+    // doubles), except for the tiny subnormal numbers, where they are worked out again.
     void WriteNumber(Control control, double x) {
         thread_local std::string text;
-        calc::NumberTextTo(text, x, format_);
+        const calc::Digits15 digits = calc::DigitsOf(x);
+        calc::NumberTextTo(text, digits, format_);
         c_.SetText(control, text);
-        numbers_[static_cast<std::size_t>(control)] = ParseNumber(text, format_);
+        const auto at = static_cast<std::size_t>(control);
+        const double read = ParseNumber(text, format_);
+        numbers_[at] = read;
+        digits_[at].reset();
+        if (read == 0 || std::isnormal(read)) digits_[at] = digits;
+    }
+    // A control's number brought to its 15 digits, for the texts made from them.
+    calc::Digits15 Digits(Control control) {
+        const auto& known = digits_[static_cast<std::size_t>(control)];
+        return known ? *known : calc::DigitsOf(Number(control));
     }
 
     void Steps() {
@@ -115,19 +130,19 @@ class Calculation {
                                                     c_.Text(Control::Combo2), format_);
         WriteNumber(Control::Label10, vcf);
         if (!mass) {
-            const double r = RoundHalfEven(Number(Control::Label10), 4);
+            const double r = RoundHalfEven(Digits(Control::Label10), 4);
             WriteNumber(Control::Label13, Multiply(Number(Control::Text1), r));
             WriteNumber(Control::Label14,
                         Multiply(Number(Control::Label13), Number(Control::Label22)));
         } else {
             WriteNumber(Control::Label13, Divide(Number(Control::Text1), Number(Control::Label22)));
-            const double r = RoundHalfEven(Number(Control::Label10), 4);
+            const double r = RoundHalfEven(Digits(Control::Label10), 4);
             WriteNumber(Control::Label14, Divide(Number(Control::Label13), r));
         }
         // 10. display
-        Write(Control::Label10, FormatFixed(Number(Control::Label10), 4, format_));
-        Write(Control::Label13, FormatFixed(Number(Control::Label13), 3, format_));
-        Write(Control::Label14, FormatFixed(Number(Control::Label14), 3, format_));
+        Write(Control::Label10, FormatFixed(Digits(Control::Label10), 4, format_));
+        Write(Control::Label13, FormatFixed(Digits(Control::Label13), 3, format_));
+        Write(Control::Label14, FormatFixed(Digits(Control::Label14), 3, format_));
     }
 
     Controls& c_;
@@ -136,6 +151,7 @@ class Calculation {
     const CalculationVersion version_;
     Message armed_ = Message::CheckDensity;
     std::array<std::optional<double>, kControlCount> numbers_{};
+    std::array<std::optional<calc::Digits15>, kControlCount> digits_{};
 };
 
 }  // namespace
