@@ -126,8 +126,10 @@ class Calculation {
         const double density = Number(Control::Combo1);
         if (density < 0.650 || density > 1.075) return Show(messages_, Message::CheckDensity);
         // 9. results
-        const double vcf = calc::VCF54bInterpolerad(Multiply(Number(Control::Label22), 1000),
-                                                    c_.Text(Control::Combo2), format_);
+        // VCF54bInterpolerad's own steps, with the temperature its text was read as in 7.
+        const double alpha =
+            calc::ExpansionCoefficient54b(Multiply(Number(Control::Label22), 1000));
+        const double vcf = calc::VCF54bOfAlpha(alpha, temperature - 15.0);
         WriteNumber(Control::Label10, vcf);
         if (!mass) {
             const double r = RoundHalfEven(Digits(Control::Label10), 4);
