@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf("floor: the page rendered alone (BM_PagePdfFloor)\n");
     std::printf("print=%.2f\n", reporter.Ratio("BM_PrintCommand", "BM_PagePdfFloor"));
     return 0;
 }

@@ -162,6 +162,9 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf(
+        "floors: click against the same input and label writes with no window "
+        "(BM_CalculateFloor), popup against Combo3's 41-entry list\n");
     std::printf("click=%.2f popup=%.2f\n", reporter.Ratio("BM_CalculateClick", "BM_CalculateFloor"),
                 reporter.Ratio("BM_PopupCombo1", "BM_PopupCombo3"));
     return 0;
