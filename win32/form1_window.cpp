@@ -225,10 +225,37 @@ void Form1Window::Build() {
     for (const auto& [tab, i] : tabOrder)
         AddControl(rows[i], kFirstControlId + static_cast<int>(i));
 
+    PlaceDegreeMarks();
+    SetFocus(GetDlgItem(hwnd_, ControlId(rows, rows[tabOrder.front().second].name)));
+}
+
+void Form1Window::Layout() {
+    // Every control where the twips put it at the window's DPI, in the fonts made for that
+    // DPI; self-sizing captions fitted; the degree marks after their captions.
+    const std::span<const ControlRow> rows = form::kForm1Controls;
+    auto child = [this, rows](std::string_view name) {
+        return GetDlgItem(hwnd_, ControlId(rows, name));
+    };
+    for (const ControlRow& row : rows) {
+        const HWND w = child(row.name);
+        const HFONT font = row.font == form::Font::DegreeMark ? degreeFont_ : font_;
+        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        int height = Scale(row.place.height);
+        if (row.kind == Kind::ComboBox) height += MulDiv(200, dpi_, 96);  // with its open list
+        SetWindowPos(w, nullptr, Scale(row.place.left), Scale(row.place.top),
+                     Scale(row.place.width), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (row.kind == Kind::Label && row.sizesItself) Fit(w);
+    }
+    PlaceDegreeMarks();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Form1Window::PlaceDegreeMarks() {
+    const std::span<const ControlRow> rows = form::kForm1Controls;
+    auto child = [this, rows](std::string_view name) {
+        return GetDlgItem(hwnd_, ControlId(rows, name));
+    };
     for (const form::DegreeMarkRow& mark : form::kForm1DegreeMarks) {
-        auto child = [this, rows](std::string_view name) {
-            return GetDlgItem(hwnd_, ControlId(rows, name));
-        };
         RECT caption{}, o{}, c{};
         GetWindowRect(child(mark.caption), &caption);
         GetWindowRect(child(mark.o), &o);
@@ -241,7 +268,20 @@ void Form1Window::Build() {
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
-    SetFocus(GetDlgItem(hwnd_, ControlId(rows, rows[tabOrder.front().second].name)));
+}
+
+void Form1Window::DpiChanged(int dpi, const RECT& suggested) {
+    // Moved to a screen of another scale: the fonts made anew, every control placed again,
+    // the window where Windows suggests, at its new size.
+    dpi_ = dpi;
+    const HFONT oldFont = font_, oldDegreeFont = degreeFont_;
+    font_ = LayoutFont(hwnd_, dpi_, 9);
+    degreeFont_ = LayoutFont(hwnd_, dpi_, 6);
+    Layout();
+    DeleteObject(oldFont);
+    DeleteObject(oldDegreeFont);
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form1Window::SetBackground(HWND control, std::optional<COLORREF> colour) {
@@ -349,6 +389,9 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wp, LPARAM lp) {
             SetTextColor(reinterpret_cast<HDC>(wp), InkColour());
             return reinterpret_cast<LRESULT>(Brush(it->second));
         }
+        case WM_DPICHANGED:
+            DpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+            return 0;
         case WM_CLOSE:
             // The program goes on while the About box is open.
             ShowWindow(hwnd, SW_HIDE);

@@ -54,6 +54,9 @@ class Form1Window {
     void Build();
     HWND AddControl(const form::ControlRow& row, int id);
     void Fit(HWND label) const;
+    void Layout();            // every control, at a new DPI
+    void PlaceDegreeMarks();  // after their captions
+    void DpiChanged(int dpi, const RECT& suggested);
     void Command(int id, int code);
     int Scale(int twips) const;
     void Exit();

@@ -1,0 +1,89 @@
+// The Windows window in this process, at the DPI it opens with and after Windows tells it
+// of another (a move to a screen of another scale): every control placed from the twips at
+// that DPI, the fonts made for it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form/window_description.h"
+#include "win32/form1_window.h"
+#include "win32/ids.h"
+
+namespace win32 {
+namespace {
+
+int Px(int twips) { return (twips + 7) / 15; }
+
+class SilentMessages : public form::MessageBox {
+  public:
+    void Show(std::string_view, std::string_view) override { ++shown; }
+    int shown = 0;
+};
+
+class Form1Dpi : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        messages = std::make_shared<SilentMessages>();
+        window = std::make_unique<Form1Window>(GetModuleHandleW(nullptr),
+                                               Form1Window::Services{.messages = messages},
+                                               SW_SHOWNOACTIVATE);
+    }
+
+    RECT Place(const char* name) const {
+        RECT r{};
+        GetWindowRect(GetDlgItem(window->Handle(), ControlId(form::kForm1Controls, name)), &r);
+        MapWindowPoints(nullptr, window->Handle(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    int FontHeight(const char* name) const {
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(
+            GetDlgItem(window->Handle(), ControlId(form::kForm1Controls, name)), WM_GETFONT, 0, 0));
+        LOGFONTW info{};
+        GetObjectW(font, sizeof info, &info);
+        return info.lfHeight < 0 ? -info.lfHeight : info.lfHeight;
+    }
+    void ExpectPlacedAt(int dpi) const {
+        for (const char* name : {"Text1", "Command3", "Label10", "Option4"}) {
+            const form::ControlRow* row = form::FindRow(form::kForm1Controls, name);
+            const RECT r = Place(name);
+            EXPECT_EQ(r.left, MulDiv(Px(row->place.left), dpi, 96)) << name << " at " << dpi;
+            EXPECT_EQ(r.top, MulDiv(Px(row->place.top), dpi, 96)) << name << " at " << dpi;
+            EXPECT_EQ(r.right - r.left, MulDiv(Px(row->place.width), dpi, 96)) << name;
+            EXPECT_EQ(r.bottom - r.top, MulDiv(Px(row->place.height), dpi, 96)) << name;
+        }
+    }
+
+    std::shared_ptr<SilentMessages> messages;
+    std::unique_ptr<Form1Window> window;
+};
+
+TEST_F(Form1Dpi, PlacesEveryControlAtItsDpiAndAgainWhenTheDpiChanges) {
+    const int opened = window->Dpi();
+    ExpectPlacedAt(opened);
+    const int font = FontHeight("Text1");
+
+    RECT frame{};
+    GetWindowRect(window->Handle(), &frame);
+    RECT suggested{frame.left, frame.top, frame.left + (frame.right - frame.left) * 3 / 2,
+                   frame.top + (frame.bottom - frame.top) * 3 / 2};
+    const int wider = opened * 3 / 2;
+    SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(wider, wider),
+                 reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(window->Dpi(), wider);
+    ExpectPlacedAt(wider);
+    EXPECT_GT(FontHeight("Text1"), font) << "the font was not made for the new DPI";
+    RECT now{};
+    GetWindowRect(window->Handle(), &now);
+    EXPECT_EQ(now.right - now.left, suggested.right - suggested.left);
+
+    SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(opened, opened),
+                 reinterpret_cast<LPARAM>(&frame));
+    ExpectPlacedAt(opened);
+    EXPECT_EQ(FontHeight("Text1"), font);
+    EXPECT_EQ(messages->shown, 0);
+}
+
+}  // namespace
+}  // namespace win32
