@@ -42,6 +42,10 @@ struct Twips {
     int left, top, width, height;
 };
 
+// Twips as device-independent pixels: 15 twips a pixel at 96 dpi, rounded to nearest.
+// Each front end scales those to its screen.
+constexpr int Px(int twips) { return (twips + 7) / 15; }
+
 struct ControlRow {
     std::string_view name;
     Kind kind;

@@ -2,11 +2,12 @@
 
 #include <QRect>
 
+#include "form/window_description.h"
+
 namespace qt {
 
-// Layout is given in twips; at 96 dpi a device-independent pixel is 15 twips, and Qt's
-// high-DPI scaling takes it from there.
-constexpr int Px(int twips) { return (twips + 7) / 15; }
+// Layout is given in twips (form::Px); Qt's high-DPI scaling takes it from there.
+using form::Px;
 
 constexpr QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));

@@ -15,7 +15,7 @@
 namespace win32 {
 namespace {
 
-int Px(int twips) { return (twips + 7) / 15; }
+using form::Px;
 
 constexpr int kPictureSize = 64;
 

@@ -22,7 +22,7 @@ namespace {
 using form::ControlRow;
 using form::Kind;
 
-int Px(int twips) { return (twips + 7) / 15; }
+using form::Px;
 
 SIZE TextSize(HWND hwnd, HFONT font, const std::wstring& text) {
     HDC dc = GetDC(hwnd);
@@ -127,11 +127,18 @@ Form1Window::~Form1Window() {
 
 int Form1Window::Scale(int twips) const { return MulDiv(Px(twips), dpi_, 96); }
 
+RECT Form1Window::PlaceOf(const ControlRow& row) const {
+    const int left = Scale(row.place.left), top = Scale(row.place.top);
+    int height = Scale(row.place.height);
+    if (row.kind == Kind::ComboBox) height += MulDiv(200, dpi_, 96);  // with its open list
+    return {left, top, left + Scale(row.place.width), top + height};
+}
+
 HWND Form1Window::AddControl(const ControlRow& row, int id) {
     const wchar_t* cls = L"STATIC";
     DWORD style = WS_CHILD | (row.visible ? WS_VISIBLE : 0);
     DWORD exStyle = 0;
-    int height = Scale(row.place.height);
+    const RECT place = PlaceOf(row);
     switch (row.kind) {
         case Kind::ShadowLine:
             style |= SS_GRAYRECT;
@@ -151,7 +158,6 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
         case Kind::ComboBox:
             cls = L"COMBOBOX";
             style |= WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
-            height = Scale(row.place.height) + MulDiv(200, dpi_, 96);  // with its open list
             break;
         case Kind::CommandButton:
             cls = L"BUTTON";
@@ -166,8 +172,8 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
             throw std::logic_error("Form1 has no picture box");
     }
     HWND child =
-        CreateWindowExW(exStyle, cls, Wide(row.text).c_str(), style, Scale(row.place.left),
-                        Scale(row.place.top), Scale(row.place.width), height, hwnd_,
+        CreateWindowExW(exStyle, cls, Wide(row.text).c_str(), style, place.left, place.top,
+                        place.right - place.left, place.bottom - place.top, hwnd_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     if (child == nullptr) throw std::runtime_error("a control could not be made");
     SendMessageW(child, WM_SETFONT,
@@ -240,10 +246,9 @@ void Form1Window::Layout() {
         const HWND w = child(row.name);
         const HFONT font = row.font == form::Font::DegreeMark ? degreeFont_ : font_;
         SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        int height = Scale(row.place.height);
-        if (row.kind == Kind::ComboBox) height += MulDiv(200, dpi_, 96);  // with its open list
-        SetWindowPos(w, nullptr, Scale(row.place.left), Scale(row.place.top),
-                     Scale(row.place.width), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT place = PlaceOf(row);
+        SetWindowPos(w, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == Kind::Label && row.sizesItself) Fit(w);
     }
     PlaceDegreeMarks();

@@ -59,6 +59,7 @@ class Form1Window {
     void DpiChanged(int dpi, const RECT& suggested);
     void Command(int id, int code);
     int Scale(int twips) const;
+    RECT PlaceOf(const form::ControlRow& row) const;  // at the window's DPI
     void Exit();
 
     HINSTANCE instance_;

@@ -171,7 +171,6 @@ QWidget* Form1::AddLabel(const ControlRow& row) {
     const QRect place = PlaceOf(row);
     label->setGeometry(place);
     label->setText(ToQString(row.text));
-    label->setProperty(kSizesItself, row.sizesItself);
     if (row.sizesItself) {
         label->adjustSize();
     } else {

@@ -25,8 +25,9 @@ WidgetControls::WidgetControls(const QWidget& root, QRadioButton* vacuumOption)
         e.edit = root.findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly);
         e.combo = root.findChild<QComboBox*>(name, Qt::FindDirectChildrenOnly);
         e.label = root.findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
-        e.sizesItself = e.label != nullptr && e.label->property(kSizesItself).toBool();
+        // How a caption takes a new text is the window's description's to say.
         const form::ControlRow* row = form::FindRow(form::kForm1Controls, NameOf(id));
+        e.sizesItself = e.label != nullptr && row != nullptr && row->sizesItself;
         e.fitsItsField = e.label != nullptr && row != nullptr && !row->sizesItself &&
                          row->border == form::Border::FixedSingle;
         if (e.edit == nullptr && e.combo == nullptr && e.label == nullptr) {

@@ -10,9 +10,6 @@
 
 namespace window {
 
-// Set on a label whose size follows its caption.
-inline constexpr char kSizesItself[] = "sizesItself";
-
 // Draws a result's caption in a smaller font where it is wider than its fixed field.
 void FitCaption(QLabel& label);
 

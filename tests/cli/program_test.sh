@@ -5,15 +5,7 @@ set -u
 cli=$1
 work=$2
 rm -rf "$work" && mkdir -p "$work"
-failures=0
-check() {  # check NAME EXPECTED ACTUAL
-    if [ "$2" != "$3" ]; then
-        printf 'FAIL %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
-        failures=$((failures + 1))
-    else
-        printf 'ok   %s\n' "$1"
-    fi
-}
+. "$(dirname "$0")/../support/check.sh"
 
 out=$("$cli" calc --quantity 120 --temperature 25.0 --density 0.8500); status=$?
 check "calc status" 0 "$status"

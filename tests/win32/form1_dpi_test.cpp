@@ -14,7 +14,7 @@
 namespace win32 {
 namespace {
 
-int Px(int twips) { return (twips + 7) / 15; }
+using form::Px;
 
 class SilentMessages : public form::MessageBox {
   public:

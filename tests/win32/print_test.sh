@@ -9,15 +9,7 @@ driver=$2
 program=$3
 cups_script=$4
 work=$5
-failures=0
-check() {  # check NAME EXPECTED ACTUAL
-    if [ "$2" != "$3" ]; then
-        printf 'FAIL %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
-        failures=$((failures + 1))
-    else
-        printf 'ok   %s\n' "$1"
-    fi
-}
+. "$(dirname "$0")/../support/check.sh"
 if [ "$(id -u)" -ne 0 ]; then
     echo "the private scheduler is tested as root; skipped"
     echo "all passed"
