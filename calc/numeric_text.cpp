@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -107,6 +109,22 @@ inline double FromChars(const char* first, const char* last) {
     return FromChars(buf, buf + size);
 }
 
+// The double nearest to ±m × 10^-places, when one IEEE operation gives it: m is below 2^53
+// and 10^places is a power of ten a double holds exactly, so m / 10^places has both operands
+// exact and is rounded once, as from_chars rounds (Clinger's fast path).
+std::optional<double> ExactQuotient(std::string_view m, int places, bool negative) {
+    static constexpr std::array<double, 23> kPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (m.size() > 15 || places < -22 || places > 22) return std::nullopt;  // 10^15 < 2^53
+    std::uint64_t whole = 0;
+    for (char c : m) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    const auto mantissa = static_cast<double>(whole);
+    const double value = places >= 0 ? mantissa / kPowers[static_cast<std::size_t>(places)]
+                                     : mantissa * kPowers[static_cast<std::size_t>(-places)];
+    return negative ? -value : value;
+}
+
 // ---- writing -------------------------------------------------------------------------
 
 int SignificantCount(const Decimal15& d) {
@@ -139,6 +157,12 @@ struct ScaledDigits {
 };
 
 enum class Tie { ToEven, AwayFromZero };
+
+// Copies text into out at `at`, in room already there; returns the place after it.
+std::size_t Put(std::string& out, std::size_t at, std::string_view text) {
+    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+    return at + text.size();
+}
 
 ScaledDigits RoundTo(const Decimal15& d, int decimals, Tie tie) {
     ScaledDigits out;
@@ -285,6 +309,7 @@ double RoundHalfEven(const Digits15& digits, int decimals) {
     RequireDecimals(decimals);
     const ScaledDigits r = RoundTo(digits, decimals, Tie::ToEven);
     if (r.digits() == "0") return 0.0;
+    if (const auto exact = ExactQuotient(r.digits(), decimals, r.negative)) return *exact;
     // "M e-n" read back correctly rounded: the double nearest to the decimal multiple.
     char text[352];
     std::size_t n = 0;
@@ -298,6 +323,23 @@ double RoundHalfEven(const Digits15& digits, int decimals) {
     const auto res = std::from_chars(text, text + n, value);
     if (res.ec != std::errc()) throw CalcError("the rounded number is beyond a double");
     return value;
+}
+
+double ReadBack(const Digits15& d, const NumberFormat& format) {
+    const std::string_view dec = DecimalSeparatorOf(format);
+    // Such a separator is found in the text only where it was put, and read as "." there.
+    const bool distinct = std::none_of(dec.begin(), dec.end(), [](char c) {
+        return IsDigit(c) || IsBlank(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+    });
+    const std::string_view digits(d.digits.data(), d.digits.size());
+    // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14)
+    const int places = kSignificantDigits - 1 - d.exponent;
+    if (dec == "." || distinct) {
+        if (const auto exact = ExactQuotient(digits, places, d.negative)) return *exact;
+    }
+    std::string text;
+    NumberTextTo(text, d, format);
+    return ParseNumber(text, format);
 }
 
 std::string FormatFixed(double x, int decimals, const NumberFormat& format) {
@@ -325,14 +367,12 @@ std::string FormatFixed(const Digits15& x, int decimals, const NumberFormat& for
     if (r.negative) out[at++] = '(';
     for (std::size_t i = 0; i < wholeSize; ++i) {
         if (group != 0 && i != 0 && (wholeSize - i) % group == 0) {
-            out.replace(at, format.group.size(), format.group);
-            at += format.group.size();
+            at = Put(out, at, format.group);
         }
         out[at++] = digitAt(i);
     }
     if (places > 0) {
-        out.replace(at, dec.size(), dec);
-        at += dec.size();
+        at = Put(out, at, dec);
         for (std::size_t i = wholeSize; i < digits; ++i) out[at++] = digitAt(i);
     }
     if (r.negative) out[at++] = ')';

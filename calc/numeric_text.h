@@ -46,6 +46,10 @@ using Digits15 = detail::Decimal15;
 Digits15 DigitsOf(double x);
 void NumberTextTo(std::string& out, const Digits15& digits, const NumberFormat& format = {});
 double RoundHalfEven(const Digits15& digits, int decimals);
+// What the digits' text under `format` reads back as, ParseNumber(NumberText(digits, format),
+// format), and throwing as that does: with a separator that has no character of a number in
+// it, the double nearest to the digits' decimal value, found without making the text.
+double ReadBack(const Digits15& digits, const NumberFormat& format = {});
 std::string FormatFixed(const Digits15& digits, int decimals, const NumberFormat& format = {});
 
 // The multiple of 10^-decimals nearest to x, halves to the even digit. The half is judged on

@@ -1,13 +1,14 @@
 #include "cli/csv.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "cli/fd_streams.h"
 
 namespace cli {
 namespace {
 
-constexpr int kEnd = std::char_traits<char>::eof();
+constexpr std::size_t kChunk = 1 << 16;
 
 // Line breaks (CRLF, LF or CR) in the text.
 long LineBreaks(std::string_view text) {
@@ -69,6 +70,34 @@ void CsvReader::CheckSizes(const std::string& field) const {
     }
 }
 
+bool CsvReader::Fill() {
+    if (buffer_.empty()) buffer_.resize(kChunk);
+    const auto unread = static_cast<std::size_t>(end_ - next_);
+    if (unread > 0) std::memmove(buffer_.data(), next_, unread);
+    next_ = buffer_.data();
+    end_ = next_ + unread;
+    if (in_.sgetc() == kEnd) return false;  // may wait for the input
+    const std::streamsize ready = std::max<std::streamsize>(1, in_.in_avail());
+    const auto room = static_cast<std::streamsize>(buffer_.size() - unread);
+    end_ += in_.sgetn(buffer_.data() + unread, std::min(ready, room));
+    return end_ != next_ + unread;
+}
+
+void CsvReader::TakePlainRun(std::string& field) {
+    const auto roomBelow = [](std::size_t used, std::size_t limit) {
+        return used > limit ? 0 : limit + 1 - used;
+    };
+    const std::size_t room =
+        std::min({static_cast<std::size_t>(end_ - next_), roomBelow(field.size(), kMaxFieldBytes),
+                  roomBelow(taken_ - recordStart_, kMaxRecordBytes)});
+    const char* stop = next_;
+    const char* last = next_ + room;
+    while (stop != last && *stop != ',' && *stop != '"' && *stop != '\n' && *stop != '\r') ++stop;
+    field.append(next_, stop);
+    taken_ += static_cast<std::size_t>(stop - next_);
+    next_ = stop;
+}
+
 bool CsvReader::AtLineEnd(int c) {
     if (c == '\n') {
         ++line_;
@@ -94,11 +123,11 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
     if (!started_) {
         started_ = true;
         const std::string_view mark = "\xEF\xBB\xBF";
-        while (pending_.size() < mark.size() &&
-               in_.sgetc() == static_cast<unsigned char>(mark[pending_.size()])) {
-            pending_ += static_cast<char>(in_.sbumpc());
+        while (static_cast<std::size_t>(end_ - next_) < mark.size() && Fill()) {
         }
-        if (pending_ == mark) pending_.clear();
+        if (std::string_view(next_, static_cast<std::size_t>(end_ - next_)).starts_with(mark)) {
+            next_ += mark.size();
+        }
     }
     // The fields are read into the strings of the last record: no allocation per record
     // once they have their room.
@@ -148,6 +177,7 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
             while (c != ',' && c != kEnd && c != '\n' && c != '\r') {
                 if (c == '"') throw CsvError(line_, "a quote inside an unquoted field");
                 field += static_cast<char>(c);
+                TakePlainRun(field);
                 if (field.size() > kMaxFieldBytes || taken_ - recordStart_ > kMaxRecordBytes) {
                     CheckSizes(field);
                 }

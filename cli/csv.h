@@ -48,19 +48,28 @@ class CsvReader {
     bool ReadRecord(std::vector<std::string>& fields);
     bool AtLineEnd(int c);  // takes a whole CRLF, LF or CR
     void CheckSizes(const std::string& field) const;
+    // Takes the bytes after the one just taken up to the next comma, quote or line break in
+    // one piece, but no further than the limits: a field or record too long is still found
+    // at the byte that makes it so.
+    void TakePlainRun(std::string& field);
+    // The bytes the stream has ready are taken in one piece into the reader's own buffer; a
+    // read that has to wait for more happens only when those are used up.
+    bool Fill();
     int Get() {
+        if (next_ == end_ && !Fill()) return kEnd;
         ++taken_;
-        if (pending_.empty()) return in_.sbumpc();
-        const int c = static_cast<unsigned char>(pending_.front());
-        pending_.erase(0, 1);
-        return c;
+        return static_cast<unsigned char>(*next_++);
     }
     int Peek() {
-        return pending_.empty() ? in_.sgetc() : static_cast<unsigned char>(pending_.front());
+        if (next_ == end_ && !Fill()) return kEnd;
+        return static_cast<unsigned char>(*next_);
     }
+    static constexpr int kEnd = std::char_traits<char>::eof();
 
     std::streambuf& in_;
-    std::string pending_;  // bytes read ahead at the start, when they were no byte-order mark
+    std::vector<char> buffer_;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
     long line_ = 1;
     long recordLine_ = 0;
     std::size_t taken_ = 0;        // bytes taken from the input so far

@@ -1,5 +1,8 @@
 #include "cli/text_controls.h"
 
+#include <map>
+#include <mutex>
+
 #include "form/window_description.h"
 
 namespace cli {
@@ -8,34 +11,32 @@ using form::Control;
 
 namespace {
 
-using OpeningTexts = std::array<std::string, form::kControlCount>;
-
-// The window's opening texts under a locale's separator, looked up once: a batch opens a
-// fresh window for every row.
+// The window's opening texts under a locale's separator, made once for each separator and
+// kept for the life of the program: a batch opens a fresh window for every row.
 const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format) {
-    static thread_local std::string separator;
-    static thread_local OpeningTexts texts;
-    static thread_local bool made = false;
-    if (!made || separator != calc::DecimalSeparatorOf(format)) {
+    static std::mutex guard;
+    static std::map<std::string, OpeningTexts, std::less<>> made;  // nodes stay put
+    const std::string_view separator = calc::DecimalSeparatorOf(format);
+    const std::lock_guard lock(guard);
+    auto at = made.find(separator);
+    if (at == made.end()) {
+        at = made.emplace(std::string(separator), OpeningTexts{}).first;
+        at->second.separator = separator;
         for (std::size_t i = 0; i < form::kControlCount; ++i) {
-            texts[i] = form::OpeningText(static_cast<Control>(i), format);
+            at->second.texts[i] = form::OpeningText(static_cast<Control>(i), format);
         }
-        separator = calc::DecimalSeparatorOf(format);
-        made = true;
     }
-    return texts;
+    return at->second;
 }
 
 }  // namespace
 
-TextControls::TextControls(const calc::NumberFormat& format) : texts_(OpeningTextsFor(format)) {}
+TextControls::TextControls(const calc::NumberFormat& format) : opening_(&OpeningTextsFor(format)) {}
 
 void TextControls::Reopen(const calc::NumberFormat& format) {
-    const OpeningTexts& opening = OpeningTextsFor(format);
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
-        if (written_[i]) texts_[i].assign(opening[i]);
-        written_[i] = false;
-    }
+    if (opening_->separator != calc::DecimalSeparatorOf(format))
+        opening_ = &OpeningTextsFor(format);
+    written_.fill(false);  // the written texts keep their room for the next writes
     vacuum = true;
     watched_.reset();
     firstWrite_.reset();

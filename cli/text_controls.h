@@ -11,6 +11,12 @@
 
 namespace cli {
 
+// The texts of the window as it opens, under one decimal separator.
+struct OpeningTexts {
+    std::string separator;
+    std::array<std::string, form::kControlCount> texts;
+};
+
 // The calculator window's controls as a plain table of texts, starting as the window
 // opens: Volume mode, Vacuum basis, the correction list at its first text, all else empty.
 class TextControls : public form::Controls {
@@ -18,9 +24,11 @@ class TextControls : public form::Controls {
     explicit TextControls(const calc::NumberFormat& format);
     // Back to the texts the window opens with, keeping each text's room.
     void Reopen(const calc::NumberFormat& format);
-    std::string_view View(form::Control c) const { return texts_[Index(c)]; }
+    std::string_view View(form::Control c) const {
+        return written_[Index(c)] ? texts_[Index(c)] : opening_->texts[Index(c)];
+    }
 
-    std::string Text(form::Control c) const override { return texts_[Index(c)]; }
+    std::string Text(form::Control c) const override { return std::string(View(c)); }
     void SetText(form::Control c, std::string_view text) override;
     bool IsVacuumSelected() const override { return vacuum; }
 
@@ -33,8 +41,9 @@ class TextControls : public form::Controls {
 
   private:
     static std::size_t Index(form::Control c) { return static_cast<std::size_t>(c); }
-    std::array<std::string, form::kControlCount> texts_{};
-    std::array<bool, form::kControlCount> written_{};  // since the window opened
+    const OpeningTexts* opening_;  // the texts of the controls not written since it opened
+    std::array<std::string, form::kControlCount> texts_{};  // the others'
+    std::array<bool, form::kControlCount> written_{};
     std::optional<form::Control> watched_;
     std::optional<std::string> firstWrite_;
 };

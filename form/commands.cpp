@@ -74,7 +74,7 @@ class Calculation {
         calc::NumberTextTo(text, digits, format_);
         c_.SetText(control, text);
         const auto at = static_cast<std::size_t>(control);
-        const double read = ParseNumber(text, format_);
+        const double read = calc::ReadBack(digits, format_);
         numbers_[at] = read;
         digits_[at].reset();
         if (read == 0 || std::isnormal(read)) digits_[at] = digits;

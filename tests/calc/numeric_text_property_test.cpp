@@ -51,6 +51,9 @@ TEST_P(RoundTrip, ParseOfTextGivesTheNumberAtFifteenDigits) {
         const std::string text = NumberText(x, f);
         const double back = ParseNumber(text, f);
         ASSERT_EQ(back, To15(x)) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(ReadBack(DigitsOf(x), f)),
+                  std::bit_cast<std::uint64_t>(back))
+            << text;
         // Writing the read-back value gives the same text again: captions are stable.
         ASSERT_EQ(NumberText(back, f), text);
         const double mag = std::fabs(To15(x));
@@ -81,6 +84,53 @@ TEST(RoundingProperty, HalfEvenAndFixedAgreeExceptAtHalves) {
             }
             ASSERT_EQ(RoundHalfEven(r, n), r);  // a rounded value stays put
         }
+    }
+}
+
+// ReadBack is the round trip through the text under any separator, failures included: the
+// quick way is taken only where the text could not read otherwise.
+class ReadBackSeparator : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReadBackSeparator, IsParseOfTheText) {
+    const NumberFormat f{GetParam(), "", 0};
+    std::mt19937_64 rng(15);
+    for (int i = 0; i < kSamples / 10; ++i) {
+        const double x = (i % 2 == 0) ? RandomFiniteDouble(rng) : RandomEverydayDouble(rng);
+        const Digits15 digits = DigitsOf(x);
+        const std::string text = NumberText(x, f);
+        try {
+            const double back = ParseNumber(text, f);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(ReadBack(digits, f)),
+                      std::bit_cast<std::uint64_t>(back))
+                << text;
+        } catch (const CalcError&) {
+            ASSERT_THROW(ReadBack(digits, f), CalcError) << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ReadBackSeparator,
+                         ::testing::Values(".", ",", "\xd9\xab", "'", " ", "e", "5", "..", ",-"),
+                         [](const auto& p) {  // the separator's bytes in hex
+                             std::string name;
+                             for (const char c : std::string_view(p.param)) {
+                                 name += "0123456789abcdef"[static_cast<unsigned char>(c) >> 4];
+                                 name += "0123456789abcdef"[c & 0xf];
+                             }
+                             return name;
+                         });
+
+// Where one division is exact and where it is not: powers of ten beyond 10^22, subnormals,
+// and the 15-digit values nearest the largest double.
+TEST(ReadBack, AgreesAtTheEdgesOfTheQuickWay) {
+    for (const double x :
+         {0.0, -0.0, 1e-8, 9.99999999999999e-9, 1.23456789012345e-7, 1e22, 1e23,
+          1.23456789012345e36, 1e37, 5e-324, 2.2250738585072e-308, 1.7976931348623157e308,
+          -4.9406564584124654e-324, 0.1, 0.30000000000000004}) {
+        const std::string text = NumberText(x);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ReadBack(DigitsOf(x))),
+                  std::bit_cast<std::uint64_t>(ParseNumber(text)))
+            << text;
     }
 }
 

@@ -20,49 +20,84 @@ std::string Batch(const std::string& input, const calc::NumberFormat& format = k
     return out.str();
 }
 
+// Rows of every kind, after a byte-order mark, and what the batch makes of them.
+const std::string kEveryKindIn =
+    "\xEF\xBB\xBFquantity,temperature,density,mode,basis,correction\n"
+    "120,25.0,0.8500,,,\n"
+    "100,25.0,0.8500,mass,vacuum,\n"
+    "120,25.0,0.8500,volume,AIR,0.00110\r\n"
+    ",25.0,0.8500,,,\n"
+    "120,25.0,0.6000,,,\n"
+    "120,\"25,0\",0.8500,,,\n"
+    "\n"
+    "120,-18.0,0.7707,,,\n"
+    "120,95.0,0.7708,,,\n"
+    "1,15.0,0.7875,mass,,\n"
+    "120,95,0.8384,,,\n"
+    "120,95,0.8392,,air,0.00075\n"
+    "10,-18,0.650,,,\n"
+    "10,95,1.075,,,\n"
+    "120,25.0,0.8500,,air,0.9\n"
+    "\"1\"\"2\",25.0,0.8500,,,\n"
+    "120,25.0,0.8500,tonnes,,\n"
+    "\"multi\nline\",25.0,0.8500,,,";
+const std::string kEveryKindOut =
+    "quantity,temperature,density,mode,basis,correction,vcf,volume15,result,density_air,"
+    "message\r\n"
+    "120,25.0,0.8500,,,,0.9917,119.004,101.153,0.849,\r\n"
+    "100,25.0,0.8500,mass,vacuum,,0.9917,117.647,118.632,0.849,\r\n"
+    "120,25.0,0.8500,volume,AIR,0.00110,0.9917,119.004,101.022,0.8489,\r\n"
+    ",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n"
+    "120,25.0,0.6000,,,,,,,,Ente density from 0.650 to 1.075\r\n"
+    "120,\"25,0\",0.8500,,,,,,,,Enter temperature from -18 to +95. Celsium degrees.\r\n"
+    "120,-18.0,0.7707,,,,1.0376,124.512,95.961,0.7697,\r\n"
+    "120,95.0,0.7708,,,,0.9061,108.732,83.811,0.7698,\r\n"
+    "1,15.0,0.7875,mass,,,1.0000,1.270,1.270,0.7865,\r\n"
+    "120,95,0.8384,,,,0.9312,111.744,93.686,0.8374,\r\n"
+    "120,95,0.8392,,air,0.00075,0.9312,111.744,93.692,0.83845,\r\n"
+    "10,-18,0.650,,,,1.0485,10.485,6.815,0.649,\r\n"
+    "10,95,1.075,,,,0.9502,9.502,10.215,1.074,\r\n"
+    "120,25.0,0.8500,,air,0.9,,,,,Ente density from 0.650 to 1.075\r\n"
+    "\"1\"\"2\",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n"
+    "120,25.0,0.8500,tonnes,,,,,,,mode must be volume or mass\r\n"
+    "\"multi\nline\",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n";
+
 TEST(Batch, GoodRefusedAndEdgeRowsGiveTheExpectedCsv) {
-    const std::string input =
-        "\xEF\xBB\xBFquantity,temperature,density,mode,basis,correction\n"
-        "120,25.0,0.8500,,,\n"
-        "100,25.0,0.8500,mass,vacuum,\n"
-        "120,25.0,0.8500,volume,AIR,0.00110\r\n"
-        ",25.0,0.8500,,,\n"
-        "120,25.0,0.6000,,,\n"
-        "120,\"25,0\",0.8500,,,\n"
-        "\n"
-        "120,-18.0,0.7707,,,\n"
-        "120,95.0,0.7708,,,\n"
-        "1,15.0,0.7875,mass,,\n"
-        "120,95,0.8384,,,\n"
-        "120,95,0.8392,,air,0.00075\n"
-        "10,-18,0.650,,,\n"
-        "10,95,1.075,,,\n"
-        "120,25.0,0.8500,,air,0.9\n"
-        "\"1\"\"2\",25.0,0.8500,,,\n"
-        "120,25.0,0.8500,tonnes,,\n"
-        "\"multi\nline\",25.0,0.8500,,,";
-    const std::string expected =
-        "quantity,temperature,density,mode,basis,correction,vcf,volume15,result,density_air,"
-        "message\r\n"
-        "120,25.0,0.8500,,,,0.9917,119.004,101.153,0.849,\r\n"
-        "100,25.0,0.8500,mass,vacuum,,0.9917,117.647,118.632,0.849,\r\n"
-        "120,25.0,0.8500,volume,AIR,0.00110,0.9917,119.004,101.022,0.8489,\r\n"
-        ",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n"
-        "120,25.0,0.6000,,,,,,,,Ente density from 0.650 to 1.075\r\n"
-        "120,\"25,0\",0.8500,,,,,,,,Enter temperature from -18 to +95. Celsium degrees.\r\n"
-        "120,-18.0,0.7707,,,,1.0376,124.512,95.961,0.7697,\r\n"
-        "120,95.0,0.7708,,,,0.9061,108.732,83.811,0.7698,\r\n"
-        "1,15.0,0.7875,mass,,,1.0000,1.270,1.270,0.7865,\r\n"
-        "120,95,0.8384,,,,0.9312,111.744,93.686,0.8374,\r\n"
-        "120,95,0.8392,,air,0.00075,0.9312,111.744,93.692,0.83845,\r\n"
-        "10,-18,0.650,,,,1.0485,10.485,6.815,0.649,\r\n"
-        "10,95,1.075,,,,0.9502,9.502,10.215,1.074,\r\n"
-        "120,25.0,0.8500,,air,0.9,,,,,Ente density from 0.650 to 1.075\r\n"
-        "\"1\"\"2\",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n"
-        "120,25.0,0.8500,tonnes,,,,,,,mode must be volume or mass\r\n"
-        "\"multi\nline\",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n";
-    EXPECT_EQ(Batch(input), expected);
+    EXPECT_EQ(Batch(kEveryKindIn), kEveryKindOut);
 }
+
+// An input that comes a few bytes at a time, as from a pipe: the byte-order mark, fields and
+// line breaks cut anywhere.
+class TrickleInput : public std::streambuf {
+  public:
+    TrickleInput(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+
+  protected:
+    int_type underflow() override {
+        if (at_ == text_.size()) return traits_type::eof();
+        const std::size_t n = std::min(piece_, text_.size() - at_);
+        setg(text_.data() + at_, text_.data() + at_, text_.data() + at_ + n);
+        at_ += n;
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::string text_;
+    std::size_t piece_;
+    std::size_t at_ = 0;
+};
+
+class BatchInPieces : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(BatchInPieces, GivesWhatTheWholeInputGives) {
+    TrickleInput trickle(kEveryKindIn, GetParam());
+    std::istream in(&trickle);
+    std::ostringstream out;
+    RunBatch(in, out, kPlainFormat);
+    EXPECT_EQ(out.str(), kEveryKindOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, BatchInPieces, ::testing::Values(1, 2, 3, 7, 64));
 
 TEST(Batch, OnlyTheRequiredColumnsInAnyOrder) {
     EXPECT_EQ(Batch("density,quantity,temperature\n0.8500,120,25.0\n"),
