@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "qt/deferred_icon_style.h"
 #include "table54b/version.h"
 #include "window/form1.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
     // On Windows Qt reads it from the program's VERSIONINFO.
     QApplication::setApplicationVersion(TABLE54B_VERSION);
 #endif
+    qt::UseDeferredIconStyle();
     window::Form1 form;
     form.show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "first_expose.h"
+#include "qt/deferred_icon_style.h"
 #include "table54b/version.h"
 #include "window/form1.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("TABLE 54B");
     QApplication::setApplicationVersion(TABLE54B_VERSION);
+    qt::UseDeferredIconStyle();
     window::Form1 form;
     bench::FirstExpose first;
     first.Watch(form);

@@ -1,22 +1,39 @@
 #include "icons/app_icon.h"
 
+#include <QImage>
 #include <QPainter>
 #include <cmath>
+
+#include "icons/icon_bitmaps.h"
 
 namespace icons {
 namespace {
 
-constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// A compiled-in bitmap as an image over its pixels, nothing decoded or copied.
+QImage ImageOf(const IconBitmap& b) {
+    return QImage(b.pixels, b.size, b.size, b.size * 4, QImage::Format_RGBA8888_Premultiplied);
+}
 
-QString PngOf(int size) { return QStringLiteral(":/icons/%1.png").arg(size); }
+// The drawing at the first size that is at least `side`, or the largest.
+QImage DrawingFor(int side) {
+    for (std::size_t i = 0; i < kIconBitmapCount; ++i) {
+        if (kIconBitmaps[i].size >= side) return ImageOf(kIconBitmaps[i]);
+    }
+    return QImage(side <= 128 ? QStringLiteral(":/icons/128.png")
+                              : QStringLiteral(":/icons/256.png"));
+}
 
 }  // namespace
 
 QIcon AppIcon() {
-    // A window's icon is drawn at most 64 px (twice 32 on a 2x screen); the larger bitmaps,
-    // whose decoding costs the first frame, are for the About box's picture.
+    // A window's icon is drawn at most 64 px (twice 32 on a 2x screen). Its bitmaps are
+    // compiled in as pixels: an image file would be shown to every image plugin the system
+    // has, each loaded for it, before the first frame. The larger PNGs are for the About
+    // box's picture.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) icon.addFile(PngOf(size), QSize(size, size));
+    for (std::size_t i = 0; i < kIconBitmapCount; ++i) {
+        icon.addPixmap(QPixmap::fromImage(ImageOf(kIconBitmaps[i])));
+    }
     return icon;
 }
 
@@ -26,18 +43,10 @@ QPixmap AppPicture(QSize size, qreal devicePixelRatio) {
     QPixmap picture(device);
     picture.fill(Qt::transparent);
     const int side = std::min(device.width(), device.height());
-    // The drawing at the first size that is at least the side, scaled down smoothly.
-    int source = kSizes[std::size(kSizes) - 1];
-    for (int s : kSizes) {
-        if (s >= side) {
-            source = s;
-            break;
-        }
-    }
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect((device.width() - side) / 2, (device.height() - side) / 2, side, side),
-                       QPixmap(PngOf(source)));
+    painter.drawImage(QRect((device.width() - side) / 2, (device.height() - side) / 2, side, side),
+                      DrawingFor(side));
     painter.end();
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
