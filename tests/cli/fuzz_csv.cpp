@@ -11,6 +11,18 @@
 #include "cli/csv.h"
 #include "cli/locale_option.h"
 
+namespace {
+
+// A record as written, read back as a later line of a file: at the very start, bytes that
+// open with a byte-order mark would lose it.
+bool ReadBackAfterALine(const std::string& written, std::vector<std::string>& back) {
+    std::istringstream again("first\n" + written);
+    cli::CsvReader reread(again);
+    return reread.Next(back) && reread.Next(back);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     {
@@ -28,11 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (reader.Next(fields)) {
             std::string written;
             cli::AppendCsvRecord(written, {fields.begin(), fields.end()});
-            std::istringstream again(written);
-            cli::CsvReader reread(again);
             std::vector<std::string> back;
             const bool empty = fields.size() == 1 && fields[0].empty();  // an empty line
-            if (!empty && (!reread.Next(back) || back != fields)) __builtin_trap();
+            if (!empty && (!ReadBackAfterALine(written, back) || back != fields)) __builtin_trap();
         }
     } catch (const cli::CsvError&) {
     }
@@ -51,11 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (utf8 && !(own.size() == 1 && own[0].empty())) {
         std::string written;
         cli::AppendCsvRecord(written, {own.begin(), own.end()});
-        std::istringstream again(written);
-        cli::CsvReader reread(again);
         std::vector<std::string> back;
         try {
-            if (!reread.Next(back) || back != own) __builtin_trap();
+            if (!ReadBackAfterALine(written, back) || back != own) __builtin_trap();
         } catch (const cli::CsvError&) {
             // only a field or record beyond the reader's limits may be refused
             if (written.size() <= cli::kMaxFieldBytes) __builtin_trap();
