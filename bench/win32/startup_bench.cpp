@@ -40,16 +40,31 @@ double StartOnce(const std::wstring& program, const wchar_t* cls) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::wstring line = L"\"" + program + L"\"";
-    const auto started = Clock::now();
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
-        return -1;
+    auto started = Clock::now();
+    // A start refused now and then on a loaded machine is said and tried again, a few times.
+    for (int attempt = 1;; ++attempt) {
+        started = Clock::now();
+        if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           nullptr, &startup, &process)) {
+            break;
+        }
+        std::printf("%ls cannot be started (error %lu)\n", program.c_str(), GetLastError());
+        if (attempt == 3) return -1;
+        Sleep(500);
     }
     Search search{process.dwProcessId, cls, nullptr};
     while (search.found == nullptr && Clock::now() - started < std::chrono::seconds(60)) {
         EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) std::this_thread::yield();
+        if (search.found != nullptr) break;
+        if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) {
+            DWORD status = 0;
+            GetExitCodeProcess(process.hProcess, &status);
+            std::printf("%ls ended (status %lu) before its window came\n", program.c_str(), status);
+            break;
+        }
+        std::this_thread::yield();
     }
+    if (search.found == nullptr) std::printf("%ls: no window\n", program.c_str());
     WaitForInputIdle(process.hProcess, 60000);  // its first paint is done
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     if (search.found != nullptr) PostMessageW(search.found, WM_CLOSE, 0, 0);
