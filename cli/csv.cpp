@@ -123,9 +123,13 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
     if (!started_) {
         started_ = true;
         const std::string_view mark = "\xEF\xBB\xBF";
-        while (static_cast<std::size_t>(end_ - next_) < mark.size() && Fill()) {
+        // Read on only while what came so far could still be the mark.
+        auto ready = [this] {
+            return std::string_view(next_, static_cast<std::size_t>(end_ - next_));
+        };
+        while (ready().size() < mark.size() && mark.starts_with(ready()) && Fill()) {
         }
-        if (std::string_view(next_, static_cast<std::size_t>(end_ - next_)).starts_with(mark)) {
+        if (ready().starts_with(mark)) {
             next_ += mark.size();
         }
     }

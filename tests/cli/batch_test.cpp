@@ -242,6 +242,17 @@ TEST(Batch, AReadErrorNamesTheLineReachedAfterWritingEveryRowBefore) {
     EXPECT_EQ(out.str(), expected) << "the row cut short by the error is not computed";
 }
 
+// A first line shorter than a byte-order mark is read without asking the input for more:
+// on a terminal or a pipe that would wait.
+TEST(Batch, AShortFirstLineIsReadWithoutWaitingForMore) {
+    for (const std::string first : {"x\n", "\xEF\n", "\xEF\xBB\n"}) {
+        FailingInput input(first);  // fails if read past its text
+        std::istream in(&input);
+        std::ostringstream out;
+        EXPECT_THROW(RunBatch(in, out, kPlainFormat), CsvError) << first;
+    }
+}
+
 // An output that takes `room` bytes, then refuses every write.
 class FullOutput : public std::streambuf {
   public:
