@@ -150,10 +150,8 @@ struct ScaledDigits {
     bool negative = false;
     std::array<char, 336> buffer;
     std::size_t size = 0;
-    std::string_view digits() const {
-        return {buffer.data(), size};
-    }  // no leading zeros
-       // but a single "0"
+    // No leading zeros, but a single "0".
+    std::string_view digits() const { return {buffer.data(), size}; }
 };
 
 enum class Tie { ToEven, AwayFromZero };

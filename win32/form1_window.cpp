@@ -134,6 +134,10 @@ RECT Form1Window::PlaceOf(const ControlRow& row) const {
     return {left, top, left + Scale(row.place.width), top + height};
 }
 
+HWND Form1Window::Child(std::string_view name) const {
+    return GetDlgItem(hwnd_, ControlId(form::kForm1Controls, name));
+}
+
 HWND Form1Window::AddControl(const ControlRow& row, int id) {
     const wchar_t* cls = L"STATIC";
     DWORD style = WS_CHILD | (row.visible ? WS_VISIBLE : 0);
@@ -232,18 +236,14 @@ void Form1Window::Build() {
         AddControl(rows[i], kFirstControlId + static_cast<int>(i));
 
     PlaceDegreeMarks();
-    SetFocus(GetDlgItem(hwnd_, ControlId(rows, rows[tabOrder.front().second].name)));
+    SetFocus(Child(rows[tabOrder.front().second].name));
 }
 
 void Form1Window::Layout() {
     // Every control where the twips put it at the window's DPI, in the fonts made for that
     // DPI; self-sizing captions fitted; the degree marks after their captions.
-    const std::span<const ControlRow> rows = form::kForm1Controls;
-    auto child = [this, rows](std::string_view name) {
-        return GetDlgItem(hwnd_, ControlId(rows, name));
-    };
-    for (const ControlRow& row : rows) {
-        const HWND w = child(row.name);
+    for (const ControlRow& row : form::kForm1Controls) {
+        const HWND w = Child(row.name);
         const HFONT font = row.font == form::Font::DegreeMark ? degreeFont_ : font_;
         SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         const RECT place = PlaceOf(row);
@@ -256,20 +256,16 @@ void Form1Window::Layout() {
 }
 
 void Form1Window::PlaceDegreeMarks() {
-    const std::span<const ControlRow> rows = form::kForm1Controls;
-    auto child = [this, rows](std::string_view name) {
-        return GetDlgItem(hwnd_, ControlId(rows, name));
-    };
     for (const form::DegreeMarkRow& mark : form::kForm1DegreeMarks) {
         RECT caption{}, o{}, c{};
-        GetWindowRect(child(mark.caption), &caption);
-        GetWindowRect(child(mark.o), &o);
-        GetWindowRect(child(mark.c), &c);
+        GetWindowRect(Child(mark.caption), &caption);
+        GetWindowRect(Child(mark.o), &o);
+        GetWindowRect(Child(mark.c), &c);
         const int shift = std::max(0L, caption.right + MulDiv(2, dpi_, 96) - o.left);
         for (auto [name, r] : {std::pair{mark.o, o}, std::pair{mark.c, c}}) {
             POINT at{r.left + shift, r.top};
             ScreenToClient(hwnd_, &at);
-            SetWindowPos(child(name), nullptr, at.x, at.y, 0, 0,
+            SetWindowPos(Child(name), nullptr, at.x, at.y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
@@ -348,11 +344,10 @@ void Form1Window::Command(int id, int code) {
         // An option runs its command when it becomes the selected one; a click on the
         // selected one does nothing.
         const bool vacuum = is(id, "Option3");
-        const HWND clicked = controls_->Child(vacuum ? "Option3" : "Option4");
+        const HWND clicked = Child(vacuum ? "Option3" : "Option4");
         if (SendMessageW(clicked, BM_GETCHECK, 0, 0) == BST_CHECKED) return;
         SendMessageW(clicked, BM_SETCHECK, BST_CHECKED, 0);
-        SendMessageW(controls_->Child(vacuum ? "Option4" : "Option3"), BM_SETCHECK, BST_UNCHECKED,
-                     0);
+        SendMessageW(Child(vacuum ? "Option4" : "Option3"), BM_SETCHECK, BST_UNCHECKED, 0);
         if (vacuum) {
             form::VacuumSelected(*controls_, *services_.messages, format_);
         } else {

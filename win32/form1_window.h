@@ -42,7 +42,7 @@ class Form1Window {
     bool Running() const { return running_; }
 
     // For the print appearance.
-    HWND Child(std::string_view name) const { return controls_->Child(name); }
+    HWND Child(std::string_view name) const;  // a control of the window's by its name
     void SetBackground(HWND control, std::optional<COLORREF> colour);  // nullopt: normal
     std::optional<COLORREF> FormBackground() const { return formBackground_; }
     void SetFormBackground(std::optional<COLORREF> colour);

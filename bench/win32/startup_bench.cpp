@@ -11,28 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "process_window.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Search {
-    DWORD process;
-    const wchar_t* cls;
-    HWND found;
-};
-
-BOOL CALLBACK Visit(HWND hwnd, LPARAM lp) {
-    auto* s = reinterpret_cast<Search*>(lp);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(hwnd, &owner);
-    wchar_t cls[64] = {};
-    GetClassNameW(hwnd, cls, 64);
-    if (owner == s->process && std::wstring_view(cls) == s->cls && IsWindowVisible(hwnd)) {
-        s->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 // Milliseconds to a shown window; negative when it never came.
 double StartOnce(const std::wstring& program, const wchar_t* cls) {
@@ -40,7 +23,7 @@ double StartOnce(const std::wstring& program, const wchar_t* cls) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::wstring line = L"\"" + program + L"\"";
-    auto started = Clock::now();
+    Clock::time_point started;
     // A start refused now and then on a loaded machine is said and tried again, a few times.
     for (int attempt = 1;; ++attempt) {
         started = Clock::now();
@@ -52,10 +35,9 @@ double StartOnce(const std::wstring& program, const wchar_t* cls) {
         if (attempt == 3) return -1;
         Sleep(500);
     }
-    Search search{process.dwProcessId, cls, nullptr};
-    while (search.found == nullptr && Clock::now() - started < std::chrono::seconds(60)) {
-        EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr) break;
+    HWND found = nullptr;
+    while ((found = win32::testing::VisibleWindowOf(process.dwProcessId, cls)) == nullptr &&
+           Clock::now() - started < std::chrono::seconds(60)) {
         if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) {
             DWORD status = 0;
             GetExitCodeProcess(process.hProcess, &status);
@@ -64,16 +46,16 @@ double StartOnce(const std::wstring& program, const wchar_t* cls) {
         }
         std::this_thread::yield();
     }
-    if (search.found == nullptr) std::printf("%ls: no window\n", program.c_str());
+    if (found == nullptr) std::printf("%ls: no window\n", program.c_str());
     WaitForInputIdle(process.hProcess, 60000);  // its first paint is done
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-    if (search.found != nullptr) PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (found != nullptr) PostMessageW(found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return search.found != nullptr ? ms : -1;
+    return found != nullptr ? ms : -1;
 }
 
 // A path as the build gives it ("/work/...") as Wine names it ("Z:\work\..."); a Windows

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "form/window_description.h"
+#include "process_window.h"
 #include "win32/ids.h"
 #include "win32/wide_text.h"
 
@@ -14,26 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::minutes(2);  // a bound for a hung program only
-
-struct Search {
-    DWORD process;
-    const wchar_t* cls;
-    HWND found;
-};
-
-BOOL CALLBACK Visit(HWND hwnd, LPARAM lp) {
-    auto* search = reinterpret_cast<Search*>(lp);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(hwnd, &owner);
-    wchar_t cls[64] = {};
-    GetClassNameW(hwnd, cls, 64);
-    if (owner == search->process && std::wstring_view(cls) == search->cls &&
-        IsWindowVisible(hwnd)) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 void CALLBACK Done(HWND, UINT, ULONG_PTR data, LRESULT) { *reinterpret_cast<bool*>(data) = true; }
 
@@ -78,9 +59,7 @@ Form1Driver::~Form1Driver() {
 }
 
 HWND Form1Driver::FindOwnWindow(const wchar_t* cls) const {
-    Search search{process_.dwProcessId, cls, nullptr};
-    EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return VisibleWindowOf(process_.dwProcessId, cls);
 }
 
 HWND Form1Driver::Child(std::string_view name) const {
