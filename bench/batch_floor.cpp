@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
     char* out = output.data();
     out = Put(out, std::string_view(p, static_cast<std::size_t>(eol - p)));
-    out = Put(out, ",vcf,volume15,result,density_air,message\r\n");
+    out = Put(out, ",vcf,volume15,result,density_air,message,code\r\n");
     used = static_cast<std::size_t>(out - output.data());
     p = eol + 1;
     constexpr double kCorrection = 0.001;
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         char* label26End = NumberText(density - kCorrection, label26);
         const double working = air ? Read(label26, label26End) : density;
         if (field[0].empty()) {
-            out = Put(out, ",,,,,Enter quantity of product.\r\n");
+            out = Put(out, ",,,,,Enter quantity of product.,1\r\n");
         } else {
             const double quantity = Read(field[0].data(), field[0].data() + field[0].size());
             const double vcf = ThroughText(calc::VCF54bInterpolerad(working * 1000, field[1]));
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
             *out++ = ',';
             out =
                 Put(out, std::string_view(label26, static_cast<std::size_t>(label26End - label26)));
-            out = Put(out, ",\r\n");  // records end in CRLF, as CSV has them
+            out = Put(out, ",,\r\n");  // records end in CRLF, as CSV has them
         }
         used = static_cast<std::size_t>(out - output.data());
         p = eol + 1;

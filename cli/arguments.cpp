@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/csv.h"
+
 namespace cli {
 namespace {
 
@@ -25,13 +27,15 @@ const Verb kVerbs[] = {
 
 }  // namespace
 
+// One line for each form, "or:" before all but the first: a manual page's synopsis is made
+// from exactly these lines.
 const char kUsage[] =
-    "usage: table54b-cli calc --quantity Q --temperature T --density D [--mass] [--air]\n"
-    "                         [--correction C] [--menu] [--locale NAME]\n"
-    "       table54b-cli batch [FILE] [--locale NAME]\n"
-    "       table54b-cli table --density FROM:TO:STEP --temperature FROM:TO:STEP\n"
-    "                          [--decimals N] [--locale NAME]\n"
-    "       table54b-cli --help | --version\n";
+    "Usage: table54b-cli calc --quantity Q --temperature T --density D [--mass] [--air] "
+    "[--correction C] [--menu] [--locale NAME]\n"
+    "   or: table54b-cli batch [FILE] [--locale NAME]\n"
+    "   or: table54b-cli table --density FROM:TO:STEP --temperature FROM:TO:STEP "
+    "[--decimals N] [--locale NAME]\n"
+    "   or: table54b-cli --help | --version\n";
 
 const char kHelp[] =
     "table54b-cli: the TABLE 54B calculator's own calculation from the command line\n"
@@ -48,19 +52,67 @@ const char kHelp[] =
     "          prints its message on standard error; the status is then 2.\n"
     "  batch   the same for every row of a CSV file (standard input without FILE or\n"
     "          with -): header quantity,temperature,density, optionally mode\n"
-    "          (volume/mass), basis (vacuum/air) and correction. Writes the rows with\n"
-    "          vcf,volume15,result,density_air,message added. A malformed file stops\n"
-    "          at the line named on standard error (status 65).\n"
+    "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
+    "          order; other columns are kept in their places. Writes each row with\n"
+    "          vcf,volume15,result,density_air,message,code added (code: the\n"
+    "          message's number, 1 to 7). A malformed file stops at the line named on\n"
+    "          standard error (status 65).\n"
     "  table   the factor table as CSV: densities (kg/l, 0.6500 to 1.0750, 4 decimals)\n"
     "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
     "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n"
     "\n"
     "Numbers are read and written with \".\" and no grouping; --locale NAME (de_DE,\n"
-    "en_US, ...) uses that locale's separators as the window does. Ranges are written\n"
-    "with \".\" always.\n";
+    "de_DE.UTF-8, en_US, C, ...) uses that locale's separators as the window does.\n"
+    "Ranges are written with \".\" always.\n";
 
-std::string Echo(const std::string& text) {
-    return text.size() <= kEchoLimit ? text : text.substr(0, kEchoLimit) + "...";
+namespace {
+
+// The length of the well-formed UTF-8 character at text[i]; 0 where none starts there.
+std::size_t CharacterAt(std::string_view text, std::size_t i) {
+    for (std::size_t n = 1; n <= 4 && i + n <= text.size(); ++n) {
+        if (IsUtf8(text.substr(i, n))) return n;
+    }
+    return 0;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    switch (byte) {
+        case '\0':
+            out += "\\0";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+}
+
+}  // namespace
+
+std::string Echo(std::string_view text, std::size_t limit) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size() && i < limit) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = CharacterAt(text, i);
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            AppendEscaped(out, byte);
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    if (i < text.size()) out += "...";
+    return out;
 }
 
 namespace {

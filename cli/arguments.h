@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -29,9 +30,12 @@ struct Arguments {
 // Options are "--name value" or "--name=value"; "--help" and "--version" stand alone.
 Arguments ParseArguments(const std::vector<std::string>& args);
 
-// A user's text as a message repeats it: cut after kEchoLimit bytes, with "..." after.
+// A user's text as a message repeats it: cut after `limit` bytes (never inside a
+// character), with "..." after. Bytes that a terminal or a log would not show as they are
+// come escaped: control bytes as \0, \t, \n, \r or \xHH, and each byte that is not part of
+// well-formed UTF-8 as \xHH. The message then is one line, and nothing ends it early.
 inline constexpr std::size_t kEchoLimit = 60;
-std::string Echo(const std::string& text);
+std::string Echo(std::string_view text, std::size_t limit = kEchoLimit);
 
 extern const char kUsage[];
 extern const char kHelp[];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/calc_run.h"
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
@@ -24,7 +25,16 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-// Where each known column stands in the file's header.
+// A header's name as the batch matches it: blanks around it dropped, in lower case.
+std::string HeaderKey(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    return Lower(name);
+}
+
+// Where each known column stands in the file's header; the other columns are the
+// auditor's own (a ticket number, a tank) and go out as they came in.
 struct Header {
     std::array<std::optional<std::size_t>, kColumns> at{};
     std::size_t size = 0;
@@ -38,10 +48,11 @@ Header ReadHeader(const std::vector<std::string>& names, long line) {
     Header header;
     header.size = names.size();
     for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string key = HeaderKey(names[i]);
         std::size_t c = 0;
-        while (c < kColumns && kColumnNames[c] != names[i]) ++c;
-        if (c == kColumns) throw CsvError(line, "unknown column \"" + names[i] + "\"");
-        if (header.at[c]) throw CsvError(line, "the column \"" + names[i] + "\" comes twice");
+        while (c < kColumns && kColumnNames[c] != key) ++c;
+        if (c == kColumns) continue;
+        if (header.at[c]) throw CsvError(line, "the column \"" + Echo(names[i]) + "\" comes twice");
         header.at[c] = i;
     }
     for (Column c : {kQuantity, kTemperature, kDensity}) {
@@ -83,11 +94,13 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     std::vector<std::string_view> fields(row.begin(), row.end());
     for (const char* name : kResultNames) fields.push_back(name);
     fields.push_back("message");
+    fields.push_back("code");
     AppendCsvRecord(text, fields);
     out << text;
 
     CalcRequest request;
     CalcRunner runner(format);
+    std::string code;
     while (reader.Next(row)) {
         if (row.size() != header.size) {
             throw CsvError(reader.RecordLine(), std::to_string(row.size()) +
@@ -96,8 +109,8 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
         }
         fields.assign(row.begin(), row.end());
         if (auto refused = RequestOf(header, row, request)) {
-            fields.insert(fields.end(), 4, std::string_view());
-            fields.push_back(*refused);
+            fields.insert(fields.end(), kResultNames.size(), std::string_view());
+            fields.insert(fields.end(), {*refused, ""});  // refused before the window sees it
             text.clear();
             AppendCsvRecord(text, fields);
             out << text;
@@ -106,11 +119,12 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
         }
         const CalcResult& result = runner.Run(request);
         if (result.message) {
-            fields.insert(fields.end(), 4, std::string_view());
-            fields.push_back(result.message->prompt);
+            fields.insert(fields.end(), kResultNames.size(), std::string_view());
+            code = std::to_string(result.message->number);
+            fields.insert(fields.end(), {result.message->prompt, code});
         } else {
             fields.insert(fields.end(),
-                          {result.vcf, result.volume15, result.result, result.densityAir, ""});
+                          {result.vcf, result.volume15, result.result, result.densityAir, "", ""});
         }
         text.clear();
         AppendCsvRecord(text, fields);

@@ -8,10 +8,12 @@
 namespace cli {
 
 std::optional<calc::NumberFormat> FormatOfLocale(std::string_view name) {
-    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    const QLocale locale(wanted);
+    const std::string_view base = LocaleBaseName(name);
+    if (IsCLocale(name)) return qt::FormatOf(QLocale::c());
+    if (base.empty()) return std::nullopt;
+    const QLocale locale(QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())));
     // An unknown name falls back to the C locale.
-    if (locale.language() == QLocale::C && wanted != "C" && wanted != "POSIX") return std::nullopt;
+    if (locale.language() == QLocale::C) return std::nullopt;
     return qt::FormatOf(locale);
 }
 

@@ -9,8 +9,8 @@ namespace cli {
 
 // Windows names its locales with a hyphen ("de-DE"); the program takes both spellings.
 std::optional<calc::NumberFormat> FormatOfLocale(std::string_view name) {
-    if (name == "C" || name == "POSIX") return calc::NumberFormat{".", ",", 0};
-    std::string windowsName(name.substr(0, name.find('.')));  // "de_DE.UTF-8" -> "de_DE"
+    if (IsCLocale(name)) return calc::NumberFormat{".", ",", 0};
+    std::string windowsName(LocaleBaseName(name));  // "de_DE.UTF-8" -> "de_DE"
     for (char& c : windowsName) c = c == '_' ? '-' : c;
     if (windowsName.empty() || windowsName.size() > LOCALE_NAME_MAX_LENGTH) return std::nullopt;
     const std::wstring wide = win32::Wide(windowsName);

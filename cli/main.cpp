@@ -84,7 +84,7 @@ int OpenInput(const std::string& file) {
 
 int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     const std::string file = a.files.empty() ? "-" : a.files.front();
-    const std::string name = file == "-" ? "standard input" : file;
+    const std::string name = file == "-" ? "standard input" : cli::Echo(file, std::string::npos);
     const int fd = OpenInput(file);
     struct stat info {};
     if (fd < 0 || fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -136,7 +136,7 @@ int Run(const std::vector<std::string>& args) {
     try {
         const cli::Arguments a = cli::ParseArguments(args);
         if (a.verb == "help") {
-            std::cout << cli::kHelp << '\n' << cli::kUsage;
+            std::cout << cli::kUsage << '\n' << cli::kHelp;
             return 0;
         }
         if (a.verb == "version") {

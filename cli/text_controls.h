@@ -8,6 +8,7 @@
 #include "calc/numeric_text.h"
 #include "form/controls.h"
 #include "form/message_box.h"
+#include "form/messages.h"
 
 namespace cli {
 
@@ -52,11 +53,12 @@ class TextControls : public form::Controls {
 class RecordedMessages : public form::MessageBox {
   public:
     void Show(std::string_view title, std::string_view prompt) override {
-        shown.push_back({std::string(title), std::string(prompt)});
+        shown.push_back({std::string(title), std::string(prompt), form::NumberOf(title, prompt)});
     }
     struct Message {
         std::string title;
         std::string prompt;
+        int number;  // 1 to 7, as the manual numbers the messages
     };
     std::vector<Message> shown;
 };

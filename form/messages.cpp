@@ -29,6 +29,14 @@ MessageText TextOf(Message message) {
     return {kCheck, ""};
 }
 
+int NumberOf(std::string_view title, std::string_view prompt) {
+    for (int n = 1; n <= 7; ++n) {
+        const MessageText text = TextOf(static_cast<Message>(n));
+        if (text.title == title && text.prompt == prompt) return n;
+    }
+    return 0;
+}
+
 void Show(MessageBox& box, Message message) {
     const MessageText text = TextOf(message);
     box.Show(text.title, text.prompt);

@@ -23,6 +23,8 @@ struct MessageText {
 };
 
 MessageText TextOf(Message message);
+// The message that has these texts; 0 for texts that are none of the seven.
+int NumberOf(std::string_view title, std::string_view prompt);
 void Show(MessageBox& box, Message message);
 
 }  // namespace form

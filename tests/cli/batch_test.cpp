@@ -43,24 +43,24 @@ const std::string kEveryKindIn =
     "\"multi\nline\",25.0,0.8500,,,";
 const std::string kEveryKindOut =
     "quantity,temperature,density,mode,basis,correction,vcf,volume15,result,density_air,"
-    "message\r\n"
-    "120,25.0,0.8500,,,,0.9917,119.004,101.153,0.849,\r\n"
-    "100,25.0,0.8500,mass,vacuum,,0.9917,117.647,118.632,0.849,\r\n"
-    "120,25.0,0.8500,volume,AIR,0.00110,0.9917,119.004,101.022,0.8489,\r\n"
-    ",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n"
-    "120,25.0,0.6000,,,,,,,,Ente density from 0.650 to 1.075\r\n"
-    "120,\"25,0\",0.8500,,,,,,,,Enter temperature from -18 to +95. Celsium degrees.\r\n"
-    "120,-18.0,0.7707,,,,1.0376,124.512,95.961,0.7697,\r\n"
-    "120,95.0,0.7708,,,,0.9061,108.732,83.811,0.7698,\r\n"
-    "1,15.0,0.7875,mass,,,1.0000,1.270,1.270,0.7865,\r\n"
-    "120,95,0.8384,,,,0.9312,111.744,93.686,0.8374,\r\n"
-    "120,95,0.8392,,air,0.00075,0.9312,111.744,93.692,0.83845,\r\n"
-    "10,-18,0.650,,,,1.0485,10.485,6.815,0.649,\r\n"
-    "10,95,1.075,,,,0.9502,9.502,10.215,1.074,\r\n"
-    "120,25.0,0.8500,,air,0.9,,,,,Ente density from 0.650 to 1.075\r\n"
-    "\"1\"\"2\",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n"
-    "120,25.0,0.8500,tonnes,,,,,,,mode must be volume or mass\r\n"
-    "\"multi\nline\",25.0,0.8500,,,,,,,,Enter quantity of product.\r\n";
+    "message,code\r\n"
+    "120,25.0,0.8500,,,,0.9917,119.004,101.153,0.849,,\r\n"
+    "100,25.0,0.8500,mass,vacuum,,0.9917,117.647,118.632,0.849,,\r\n"
+    "120,25.0,0.8500,volume,AIR,0.00110,0.9917,119.004,101.022,0.8489,,\r\n"
+    ",25.0,0.8500,,,,,,,,Enter quantity of product.,1\r\n"
+    "120,25.0,0.6000,,,,,,,,Ente density from 0.650 to 1.075,7\r\n"
+    "120,\"25,0\",0.8500,,,,,,,,Enter temperature from -18 to +95. Celsium degrees.,6\r\n"
+    "120,-18.0,0.7707,,,,1.0376,124.512,95.961,0.7697,,\r\n"
+    "120,95.0,0.7708,,,,0.9061,108.732,83.811,0.7698,,\r\n"
+    "1,15.0,0.7875,mass,,,1.0000,1.270,1.270,0.7865,,\r\n"
+    "120,95,0.8384,,,,0.9312,111.744,93.686,0.8374,,\r\n"
+    "120,95,0.8392,,air,0.00075,0.9312,111.744,93.692,0.83845,,\r\n"
+    "10,-18,0.650,,,,1.0485,10.485,6.815,0.649,,\r\n"
+    "10,95,1.075,,,,0.9502,9.502,10.215,1.074,,\r\n"
+    "120,25.0,0.8500,,air,0.9,,,,,Ente density from 0.650 to 1.075,7\r\n"
+    "\"1\"\"2\",25.0,0.8500,,,,,,,,Enter quantity of product.,4\r\n"
+    "120,25.0,0.8500,tonnes,,,,,,,mode must be volume or mass,\r\n"
+    "\"multi\nline\",25.0,0.8500,,,,,,,,Enter quantity of product.,4\r\n";
 
 TEST(Batch, GoodRefusedAndEdgeRowsGiveTheExpectedCsv) {
     EXPECT_EQ(Batch(kEveryKindIn), kEveryKindOut);
@@ -101,15 +101,72 @@ INSTANTIATE_TEST_SUITE_P(Pieces, BatchInPieces, ::testing::Values(1, 2, 3, 7, 64
 
 TEST(Batch, OnlyTheRequiredColumnsInAnyOrder) {
     EXPECT_EQ(Batch("density,quantity,temperature\n0.8500,120,25.0\n"),
-              "density,quantity,temperature,vcf,volume15,result,density_air,message\r\n"
-              "0.8500,120,25.0,0.9917,119.004,101.153,0.849,\r\n");
+              "density,quantity,temperature,vcf,volume15,result,density_air,message,code\r\n"
+              "0.8500,120,25.0,0.9917,119.004,101.153,0.849,,\r\n");
+}
+
+// An auditor's file: a ticket number before the inputs, a note between them, names in
+// another case and with blanks around them. The columns the batch does not read go out in
+// their places as they came in; the results follow them.
+TEST(Batch, KeepsTheColumnsItDoesNotReadInTheirPlaces) {
+    EXPECT_EQ(Batch("ticket, Quantity ,note,TEMPERATURE,\tdensity\t,tank\n"
+                    "T-0001,120,\"first, of two\",25.0,0.8500,\n"
+                    "T-0002,,,25.0,0.8500,TK 7\n"),
+              "ticket, Quantity ,note,TEMPERATURE,\tdensity\t,tank,vcf,volume15,result,"
+              "density_air,message,code\r\n"
+              "T-0001,120,\"first, of two\",25.0,0.8500,,0.9917,119.004,101.153,0.849,,\r\n"
+              "T-0002,,,25.0,0.8500,TK 7,,,,,Enter quantity of product.,1\r\n");
+}
+
+// The code tells apart the messages that read alike: 1 and 4 both say "Enter quantity of
+// product.", 2 and 6 the same temperature text, 3 and 5 the other.
+struct CodeCase {
+    const char* name;
+    std::string row;  // quantity,temperature,density,mode
+    std::string code;
+};
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchMessageCode : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(BatchMessageCode, IsTheMessagesNumber) {
+    const std::string out = Batch("quantity,temperature,density,mode\n" + GetParam().row + "\n");
+    const std::string row = out.substr(out.find("\r\n") + 2);
+    ASSERT_GE(row.size(), 2u);
+    EXPECT_EQ(row.substr(row.rfind(',') + 1), GetParam().code + "\r\n") << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMessage, BatchMessageCode,
+                         ::testing::Values(CodeCase{"Computed", "120,25.0,0.8500,", ""},
+                                           CodeCase{"NoQuantity", ",25.0,0.8500,", "1"},
+                                           CodeCase{"NoTemperature", "120,,0.8500,", "2"},
+                                           CodeCase{"NoTemperatureMass", "120,,0.8500,mass", "3"},
+                                           CodeCase{"QuantityNoNumber", "abc,25.0,0.8500,", "4"},
+                                           CodeCase{"NegativeQuantity", "-1,25.0,0.8500,", "4"},
+                                           CodeCase{"TemperatureOutOfRange", "120,96,0.8500,", "5"},
+                                           CodeCase{"TemperatureNoNumber", "120,warm,0.8500,", "6"},
+                                           CodeCase{"DensityOutOfRange", "120,25.0,0.6,", "7"},
+                                           CodeCase{"RefusedBeforeTheWindow",
+                                                    "120,25.0,0.8500,tonnes", ""}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A name the error repeats is repeated whole, a blank that is a control byte escaped.
+TEST(Batch, ARepeatedNameInAnErrorIsEscapedAndWhole) {
+    std::istringstream in("quantity,temperature,density,\tQuantity \n");
+    std::ostringstream out;
+    try {
+        RunBatch(in, out, kPlainFormat);
+        FAIL() << "no error";
+    } catch (const CsvError& e) {
+        EXPECT_STREQ(e.what(), "line 1: the column \"\\tQuantity \" comes twice");
+    }
 }
 
 TEST(Batch, ALocaleReadsAndWritesItsSeparators) {
     EXPECT_EQ(
         Batch("quantity,temperature,density\n120,\"25,0\",\"0,8500\"\n", *FormatOfLocale("de_DE")),
-        "quantity,temperature,density,vcf,volume15,result,density_air,message\r\n"
-        "120,\"25,0\",\"0,8500\",\"0,9917\",\"119,004\",\"101,153\",\"0,849\",\r\n");
+        "quantity,temperature,density,vcf,volume15,result,density_air,message,code\r\n"
+        "120,\"25,0\",\"0,8500\",\"0,9917\",\"119,004\",\"101,153\",\"0,849\",,\r\n");
 }
 
 struct MalformedCase {
@@ -130,8 +187,8 @@ const std::string kLongRecord = [] {
 }();
 
 const std::string kHeaderOut =
-    "quantity,temperature,density,vcf,volume15,result,density_air,message\r\n";
-const std::string kTypicalOut = "120,25.0,0.8500,0.9917,119.004,101.153,0.849,\r\n";
+    "quantity,temperature,density,vcf,volume15,result,density_air,message,code\r\n";
+const std::string kTypicalOut = "120,25.0,0.8500,0.9917,119.004,101.153,0.849,,\r\n";
 
 TEST_P(MalformedBatch, StopsAtTheLineAndKeepsTheRowsBefore) {
     const MalformedCase& c = GetParam();
@@ -150,9 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MalformedBatch,
     ::testing::Values(
         MalformedCase{"Empty", "", 1, ""},
-        MalformedCase{"UnknownHeader", "quantity,temperature,density,colour\n", 1, ""},
         MalformedCase{"MissingColumn", "quantity,density\n", 1, ""},
         MalformedCase{"DuplicateColumn", "quantity,temperature,density,quantity\n", 1, ""},
+        MalformedCase{"DuplicateColumnInAnotherCase", "Quantity,temperature,density, QUANTITY\n", 1,
+                      ""},
         MalformedCase{"TooManyFields",
                       "quantity,temperature,density\n120,25.0,0.8500\n120,25.0,0.8500,9\n", 3,
                       kHeaderOut + kTypicalOut},
@@ -185,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       kHeaderOut},
         MalformedCase{"LineCountsBreaksInsideQuotes",
                       "quantity,temperature,density\n\"1\n2\",25.0,0.8500\n9,9\n", 4,
-                      kHeaderOut + "\"1\n2\",25.0,0.8500,,,,,Enter quantity of product.\r\n"}),
+                      kHeaderOut + "\"1\n2\",25.0,0.8500,,,,,Enter quantity of product.,4\r\n"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Batch, ALimitMessageSaysWhatIsTooLong) {
@@ -208,7 +266,7 @@ TEST(Batch, FieldsGoOutByteForByte) {
     // A lone CR, a CRLF and a LF inside quotes come out as they came in.
     const std::string field = "\"1\r2\r\n3\n4\"";
     EXPECT_EQ(Batch("quantity,temperature,density\n" + field + ",25.0,0.8500\n"),
-              kHeaderOut + field + ",25.0,0.8500,,,,,Enter quantity of product.\r\n");
+              kHeaderOut + field + ",25.0,0.8500,,,,,Enter quantity of product.,4\r\n");
 }
 
 // A stream buffer that hands out its text, then fails as a disk or a terminal does.

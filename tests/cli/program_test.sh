@@ -46,10 +46,26 @@ long=$(printf '%0100000d' 0)
 check "long locale status" 64 $?
 check "long locale is cut" 1 "$(head -n 1 "$work/err" | awk '{ print (length($0) < 200) }')"
 
+for name in C C.UTF-8 POSIX de_DE.UTF-8 de_DE.utf8; do
+    "$cli" calc --quantity 1 --temperature 1 --density 1 --locale "$name" >/dev/null 2>&1
+    check "locale $name is known" 0 $?
+done
+esc=$(printf 'x\033[2Jy')
+"$cli" frobnicate"$esc" >/dev/null 2>"$work/err"
+check "an echoed escape byte is escaped" 'table54b-cli: unknown command "frobnicatex\x1B[2Jy"' \
+    "$(head -n 1 "$work/err")"
+printf 'qty,temperature,density\n' >"$work/nl
+name.csv"
+"$cli" batch "$work/nl
+name.csv" >/dev/null 2>"$work/err"
+check "a file name with a line break stays on one line" 1 "$(wc -l <"$work/err" | tr -d ' ')"
+grep -q 'nl\\nname.csv, line 1: the header has no column "quantity"' "$work/err"
+check "the file name is escaped" 0 $?
+
 "$cli" --version >"$work/out"; check "version" "table54b-cli 2.1.0" "$(cat "$work/out")"
 "$cli" --help >"$work/out"; status=$?
 check "help status" 0 "$status"
-grep -q "usage: table54b-cli calc" "$work/out"; check "help shows usage" 0 $?
+grep -q "^Usage: table54b-cli calc" "$work/out"; check "help shows usage" 0 $?
 
 for args in "" "frobnicate" "calc --quantity 1" "calc --quantity 1 --temperature 2 --density 3 --bogus" \
         "calc --quantity" "table --density 0.85:0.86:0.01" "batch a b" \
@@ -58,7 +74,7 @@ for args in "" "frobnicate" "calc --quantity 1" "calc --quantity 1 --temperature
     # shellcheck disable=SC2086
     "$cli" $args >/dev/null 2>"$work/err"; status=$?
     check "usage status for '$args'" 64 "$status"
-    grep -q "^usage:" "$work/err"; check "usage line for '$args'" 0 $?
+    grep -q "^Usage:" "$work/err"; check "usage line for '$args'" 0 $?
 done
 
 printf 'quantity,temperature,density\n120,25.0,0.8500\n1,2\n' >"$work/bad.csv"
@@ -69,7 +85,7 @@ grep -q "line 3" "$work/err"; check "malformed names its line" 0 $?
 
 printf 'quantity,temperature,density\n120,25.0,0.8500\n' | "$cli" batch - >"$work/out"; status=$?
 check "batch from standard input" 0 "$status"
-check "batch row" "$(printf '120,25.0,0.8500,0.9917,119.004,101.153,0.849,\r')" "$(sed -n 2p "$work/out")"
+check "batch row" "$(printf '120,25.0,0.8500,0.9917,119.004,101.153,0.849,,\r')" "$(sed -n 2p "$work/out")"
 
 "$cli" batch "$work/missing.csv" 2>/dev/null; check "missing file status" 66 $?
 
