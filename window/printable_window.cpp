@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -166,7 +167,17 @@ void PrintableWindow::PrintImage() {
     // and the selections back afterwards.
     if (QWidget* focus = client_.focusWidget()) focus->clearFocus();
     const InkOnPaper ink(client_);
-    printer_->PrintWindowImage(client_);
+    try {
+        printer_->PrintWindowImage(client_);
+    } catch (const report::PrintError& e) {
+        // The message box says only "Check printer"; the reason goes where an operator who
+        // started the program from a terminal, or the session's journal, can read it.
+        std::string reason = e.what();
+        for (char& c : reason) c = c == '\n' || c == '\r' ? ' ' : c;
+        std::fprintf(stderr, "table54b: the page was not printed: %s\n", reason.c_str());
+        std::fflush(stderr);
+        throw;
+    }
 }
 
 }  // namespace window

@@ -2,6 +2,7 @@
 // these tests start and stop themselves. Its queues print to /dev/null; the scheduler keeps
 // every submitted document in its spool, inside the build folder, and the checks read it.
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -20,11 +21,13 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dark_palette.h"
 #include "form1_fixture.h"
 #include "report/cups_printer.h"
 #include "report/qt_printer.h"
+#include "socket_proxy.h"
 
 namespace window {
 namespace {
@@ -418,6 +421,124 @@ TEST_F(PrintQueue, ASchedulerThatNeverAnswersGivesTwoMessagesWithinTheBudget) {
     // Far above two budgets, far below two of libcups' own minute-long waits.
     EXPECT_LT(took, std::chrono::seconds(60)) << "an attempt outlived its budget";
     EXPECT_FALSE(form->findChild<QPushButton*>("Command3")->isHidden());
+}
+
+// What the program writes on standard error while it runs, read back afterwards.
+class CapturedStderr {
+  public:
+    explicit CapturedStderr(const fs::path& file) : file_(file) {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~CapturedStderr() { Restore(); }
+    std::string Text() {
+        Restore();
+        return FileText(file_);
+    }
+
+  private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    fs::path file_;
+    int saved_ = -1;
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// "Check printer" says nothing more; standard error says why, one line for each attempt.
+struct FailureReason {
+    const char* name;
+    const char* setUp;  // run against the private scheduler; empty: no scheduler at all
+    const char* reason;
+};
+
+class PrintFailureReason : public PrintQueue,
+                           public ::testing::WithParamInterface<FailureReason> {};
+
+TEST_P(PrintFailureReason, GoesToStandardErrorAsOneLineAnAttempt) {
+    const FailureReason& c = GetParam();
+    if (*c.setUp != '\0') {
+        Lp(c.setUp);
+    } else {
+        PrivateCups::UseServer(cups->dir + "/run/nobody-listens.sock");
+    }
+    CapturedStderr captured(cups->dir + "/stderr-" + c.name);
+    Print();
+    const std::vector<std::string> lines = LinesOf(captured.Text());
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(messages->shown.front().second, "Check printer");
+    ASSERT_EQ(lines.size(), 2u) << captured.Text();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.rfind("table54b: the page was not printed: ", 0), 0u) << line;
+        EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, PrintFailureReason,
+    ::testing::Values(FailureReason{"NotAccepting", "cupsreject table54b-test",
+                                    "the printer table54b-test is not accepting jobs"},
+                      FailureReason{"Stopped", "cupsdisable table54b-test",
+                                    "the printer table54b-test is stopped"},
+                      FailureReason{"NoScheduler", "", "no print scheduler answers"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A scheduler behind a slow link: every byte arrives, each piece of its answers after a
+// pause. The job uses its whole budget, however the pauses fall, and the page comes out.
+class SlowScheduler : public PrintQueue, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlowScheduler, StillPrintsThePage) {
+    const ::testing::SocketProxy proxy(
+        cups->dir + "/run/slow.sock", cups->socket,
+        {.pause = std::chrono::milliseconds(GetParam()), .cutWhenClientSends = ""});
+    PrivateCups::UseServer(proxy.path());
+    TypicalCalculation();
+    const auto started = std::chrono::steady_clock::now();
+    Print();
+    const auto took = std::chrono::steady_clock::now() - started;
+    PrivateCups::UseServer(cups->socket);
+    EXPECT_TRUE(messages->shown.empty()) << "the page failed through the slow link";
+    const fs::path spooled = TheSpooledDocument();
+    ASSERT_FALSE(spooled.empty()) << ErrorLog();
+    EXPECT_NE(Shell("pdfinfo " + Quoted(spooled.string())).text.find("Pages:           1\n"),
+              std::string::npos);
+    std::printf("through pauses of %d ms the print took %lld ms\n", GetParam(),
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, SlowScheduler, ::testing::Values(300, 1000),
+                         [](const auto& row) { return std::to_string(row.param) + "ms"; });
+
+// The link breaks as the page is sent, after the job was made: each attempt cancels its own
+// job before it reports the failure, so nothing waits on the queue afterwards.
+TEST_F(PrintQueue, AJobThatFailsAfterItWasMadeIsCancelled) {
+    const ::testing::SocketProxy proxy(cups->dir + "/run/cut.sock", cups->socket,
+                                       {.cutWhenClientSends = "%PDF"});
+    PrivateCups::UseServer(proxy.path());
+    TypicalCalculation();
+    Print();
+    PrivateCups::UseServer(cups->socket);
+    ASSERT_EQ(messages->shown.size(), 2u);
+    const Output left = Lp("lpstat -o");
+    EXPECT_TRUE(left.text.empty()) << "jobs left on the queue:\n" << left.text;
+    // Both attempts made a job, and both were cancelled.
+    const Output done = Lp("lpstat -W completed -o table54b-test");
+    EXPECT_GE(LinesOf(done.text).size(), 2u) << done.text;
+    EXPECT_TRUE(NewSpooledDocuments().empty());
 }
 
 // The printer for platforms without CUPS built in, here on Qt's own CUPS plugin: it puts
