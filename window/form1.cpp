@@ -145,7 +145,13 @@ QWidget* Form1::AddControl(const ControlRow& row) {
     if (row.kind != Kind::Label) w->setGeometry(PlaceOf(row));
     if (!row.visible) w->setVisible(false);
     if (!row.accessibleName.empty()) w->setAccessibleName(ToQString(row.accessibleName));
-    if (!row.tip.empty()) w->setToolTip(ToQString(row.tip));
+    if (!row.tip.empty()) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            SetResultTip(*label, ToQString(row.tip));
+        } else {
+            w->setToolTip(ToQString(row.tip));
+        }
+    }
     return w;
 }
 

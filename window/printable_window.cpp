@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "qt/qt_text.h"
+#include "window/whole_on_page.h"
 
 namespace window {
 
@@ -163,9 +164,12 @@ std::string PrintableWindow::ShownText(PrintControl c) const {
 }
 
 void PrintableWindow::PrintImage() {
-    // The page shows no focus frame, caret or selection; the print handler puts the focus
-    // and the selections back afterwards.
-    if (QWidget* focus = client_.focusWidget()) focus->clearFocus();
+    // The page shows no focus frame, caret or selection: the client area itself holds the
+    // focus, which draws nothing, also when the window is activated again while the page is
+    // made (a cleared focus would come back to a control then). The print handler puts the
+    // focus and the selections back afterwards.
+    const WholeOnPage whole(client_);  // first: a field it hides may pass the focus on
+    client_.setFocus(Qt::OtherFocusReason);
     const InkOnPaper ink(client_);
     try {
         printer_->PrintWindowImage(client_);

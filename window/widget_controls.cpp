@@ -7,6 +7,7 @@
 
 #include "form/window_description.h"
 #include "qt/qt_text.h"
+#include "window/fit_text.h"
 
 namespace window {
 
@@ -82,18 +83,38 @@ void WidgetControls::NameByCaptions() {
         QWidget* w = entry(field).edit != nullptr ? static_cast<QWidget*>(entry(field).edit)
                                                   : entry(field).label;
         w->setAccessibleName(said);
-        w->setToolTip(said + ", " + entry(unit).label->text().trimmed());
+        const QString tip = said + ", " + entry(unit).label->text().trimmed();
+        if (entry(field).label != nullptr) {
+            SetResultTip(*entry(field).label, tip);
+        } else {
+            w->setToolTip(tip);
+        }
     };
     name(Control::Text1, Control::Label1, Control::Label7);
     name(Control::Label14, Control::Label6, Control::Label12);
 }
 
+void SetResultTip(QLabel& label, const QString& tip) {
+    label.setProperty(kBaseTip, tip);
+    const bool cut = label.property(kCut).toBool();
+    label.setToolTip(cut ? tip + "\n" + label.text() : tip);
+}
+
 void FitCaption(QLabel& label) {
     // A caption wider than its fixed field is drawn smaller until it fits, whole: a digit
-    // cut off would be a wrong number.
+    // cut off would be a wrong number. Below a legible size it is not drawn smaller: it is
+    // shown from its start, and whole in its tooltip (and to a screen reader, and on the
+    // page).
     const QFont& base = label.parentWidget()->font();
     const int room = label.contentsRect().width() - std::max(label.indent(), 0) - 1;
     const QString text = label.text();
+    auto show = [&label](const QFont& font, bool whole) {
+        if (font != label.font()) label.setFont(font);
+        if (label.property(kCut).toBool() != !whole || !whole) {
+            label.setProperty(kCut, !whole);
+            SetResultTip(label, label.property(kBaseTip).toString());
+        }
+    };
     // Most results are short numbers in the window's own font: when even the widest of
     // their characters, times their count, fits, nothing needs measuring.
     if (!label.testAttribute(Qt::WA_SetFont)) {
@@ -110,13 +131,13 @@ void FitCaption(QLabel& label) {
         const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
             return c.isDigit() || c == '.' || c == ',' || c == '(' || c == ')' || c == '-';
         });
-        if (plain && text.size() * widest <= room) return;
+        if (plain && text.size() * widest <= room) {
+            if (label.property(kCut).toBool()) show(base, true);
+            return;
+        }
     }
-    QFont font = base;
-    while (font.pointSizeF() > 1.0 && QFontMetricsF(font).horizontalAdvance(text) > room) {
-        font.setPointSizeF(std::max(1.0, font.pointSizeF() - 0.5));
-    }
-    if (font != label.font()) label.setFont(font);
+    const FittedText fitted = FitText(base, text, room, MeasuredFor::Screen);
+    show(fitted.font, fitted.whole);
 }
 
 }  // namespace window

@@ -10,8 +10,17 @@
 
 namespace window {
 
-// Draws a result's caption in a smaller font where it is wider than its fixed field.
+// Draws a result's caption in a smaller font where it is wider than its fixed field, down
+// to a legible size; a caption that does not fit even then is whole in the tooltip.
 void FitCaption(QLabel& label);
+
+// A result's tooltip: what the field holds, then its whole text where the field shows only
+// its start.
+void SetResultTip(QLabel& label, const QString& tip);
+
+// The dynamic properties a result label keeps them in.
+inline constexpr char kBaseTip[] = "table54bTip";
+inline constexpr char kCut[] = "table54bCut";
 
 // The Controls seam over real widgets.
 class WidgetControls : public form::Controls {

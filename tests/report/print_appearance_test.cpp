@@ -117,9 +117,20 @@ TEST_F(PrintAppearance, IsWhatThePrinterSeesInsideTheCall) {
         }
         EXPECT_NE(Label("Label27")->palette().color(QPalette::Window).rgba(), white);
         EXPECT_EQ(ComboText("Combo3"), "0.001");
-        // Nothing on the page has the focus: no focus frame, caret or selection.
-        const QWidget* focus = QApplication::focusWidget();
-        EXPECT_TRUE(focus == nullptr || !Client()->isAncestorOf(focus));
+        // No control on the page has the focus: no focus frame, caret or selection, also
+        // once the window is activated again while the page is made (the real printer
+        // runs the window's events meanwhile).
+        for (const bool activated : {false, true}) {
+            if (activated) {
+                QApplication::setActiveWindow(nullptr);
+                QApplication::processEvents();
+                QApplication::setActiveWindow(form.get());
+                QApplication::processEvents();
+            }
+            const QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus == nullptr || focus == Client() || !Client()->isAncestorOf(focus))
+                << focus->objectName().toStdString() << (activated ? " once activated" : "");
+        }
     };
     Trigger("mnuPintItem");
     EXPECT_TRUE(looked);

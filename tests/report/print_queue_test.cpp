@@ -273,6 +273,97 @@ TEST_F(PrintQueue, TheTypicalCalculationGivesOneJobOfOnePageWithItsText) {
     std::printf("the print command took %lld ms\n", static_cast<long long>(ms));
 }
 
+// A word of the page's text with its place, as pdftotext -bbox gives it (points).
+struct PageWord {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+std::vector<PageWord> WordsOf(const fs::path& pdf) {
+    std::vector<PageWord> words;
+    const std::string html = Shell("pdftotext -bbox " + Quoted(pdf.string()) + " -").text;
+    for (std::size_t at = html.find("<word "); at != std::string::npos;
+         at = html.find("<word ", at + 1)) {
+        PageWord w{};
+        if (std::sscanf(html.c_str() + at,
+                        "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.xMin,
+                        &w.yMin, &w.xMax, &w.yMax) != 4) {
+            continue;
+        }
+        const std::size_t start = html.find('>', at) + 1;
+        w.text = html.substr(start, html.find("</word>", start) - start);
+        words.push_back(w);
+    }
+    return words;
+}
+
+// The quantity on the page whole and from its first character, in its field before its
+// unit, however long the operator typed it (up to what fits at the legible minimum).
+class LongQuantity : public PrintQueue, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LongQuantity, IsOnThePageWholeBetweenItsCaptionAndItsUnit) {
+    form->findChild<QLineEdit*>("Text1")->setText(GetParam());
+    form->findChild<QComboBox*>("Combo2")->setCurrentIndex(430);
+    form->findChild<QComboBox*>("Combo1")->setCurrentIndex(1500);
+    form->findChild<QPushButton*>("Command3")->click();
+    Print();
+    ASSERT_TRUE(messages->shown.empty()) << messages->shown.front().second;
+    const fs::path spooled = TheSpooledDocument();
+    ASSERT_FALSE(spooled.empty()) << ErrorLog();
+    const std::vector<PageWord> words = WordsOf(spooled);
+    auto find = [&](const std::string& text) -> const PageWord* {
+        for (const PageWord& w : words) {
+            if (w.text == text) return &w;
+        }
+        return nullptr;
+    };
+    const PageWord* quantity = find(GetParam());
+    // The factor's text starts at the left of its field, the quantity's column.
+    const PageWord* vcf = find(form->findChild<QLabel*>("Label10")->text().toStdString());
+    ASSERT_NE(quantity, nullptr) << "the quantity is not whole on the page";
+    ASSERT_NE(vcf, nullptr);
+    const PageWord* unit = nullptr;  // the "m3" on the quantity's line
+    for (const PageWord& w : words) {
+        if (w.text == "m3" && std::abs(w.yMin - quantity->yMin) < 8) unit = &w;
+    }
+    ASSERT_NE(unit, nullptr);
+    EXPECT_GT(quantity->xMin, vcf->xMin - 1.5) << "the quantity starts before its field";
+    EXPECT_LT(quantity->xMax, unit->xMin) << "the quantity runs past its field";
+    // On the screen it is an ordinary text field again, as it was.
+    EXPECT_EQ(form->findChild<QLineEdit*>("Text1")->text().toStdString(), GetParam());
+    EXPECT_FALSE(form->findChild<QLineEdit*>("Text1")->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quantities, LongQuantity,
+                         ::testing::Values("120", "125000.12345", "12345678.901",
+                                           "1234567890.1234"),
+                         [](const auto& row) {
+                             return "Row" + std::to_string(row.index) + "Chars" +
+                                    std::to_string(std::strlen(row.param));
+                         });
+
+// Results too long for their fields even at the legible minimum are whole on the page, in
+// lines, with nothing of the window lost below them.
+TEST_F(PrintQueue, AbsurdResultsAreWholeOnThePageInLines) {
+    form->findChild<QLineEdit*>("Text1")->setText("1e300");
+    form->findChild<QComboBox*>("Combo2")->setCurrentIndex(430);
+    form->findChild<QComboBox*>("Combo1")->setCurrentIndex(1500);
+    form->findChild<QPushButton*>("Command3")->click();
+    Print();
+    ASSERT_TRUE(messages->shown.empty()) << messages->shown.front().second;
+    const fs::path spooled = TheSpooledDocument();
+    ASSERT_FALSE(spooled.empty()) << ErrorLog();
+    std::string text = Shell("pdftotext -raw " + Quoted(spooled.string()) + " -").text;
+    std::erase_if(text, [](char c) { return c == '\n' || c == ' '; });
+    for (const char* result : {"Label13", "Label14"}) {
+        const std::string whole = form->findChild<QLabel*>(result)->text().toStdString();
+        EXPECT_GT(whole.size(), 300u);
+        EXPECT_NE(text.find(whole), std::string::npos) << result << " is not whole on the page";
+    }
+    for (const char* caption : {"Tonnes", "expantion", "Vacuum"}) {
+        EXPECT_NE(text.find(caption), std::string::npos) << caption << " is not on the page";
+    }
+}
+
 // Each queue's own default paper, never a borderless one; the whole window at least 10 mm
 // inside every edge; the job's media naming the page's own size.
 struct QueuePaper {

@@ -7,9 +7,11 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <cstdlib>
+#include <map>
 
 #include "about/frm_about.h"
 #include "form1_fixture.h"
+#include "window/fit_text.h"
 
 namespace window {
 namespace {
@@ -113,36 +115,72 @@ TEST_F(Scaled, EveryCaptionValueAndListFitsBothWindows) {
 }
 
 // A result of a million or more keeps every digit: its field keeps its size and place, and
-// the caption is drawn smaller until it fits, on the screen and on the page.
-class LargeResults : public Form1Fixture, public ::testing::WithParamInterface<const char*> {};
+// the caption is drawn smaller until it fits, never below a legible size. One too long for
+// that is shown from its start and is whole in its tooltip; on the page it is whole, in as
+// many lines as it needs.
+struct LargeResult {
+    const char* quantity;
+    bool wholeOnScreen;
+};
+void PrintTo(const LargeResult& r, std::ostream* os) { *os << r.quantity; }
 
-TEST_P(LargeResults, FitTheirFieldsWholeOnScreenAndOnThePage) {
+class LargeResults : public Form1Fixture, public ::testing::WithParamInterface<LargeResult> {};
+
+void ExpectLegible(const QLabel& label, const char* window) {
+    EXPECT_GE(label.font().pointSizeF(), kLegiblePoints - 1e-9)
+        << window << " " << label.objectName().toStdString() << " is drawn too small";
+}
+
+TEST_P(LargeResults, KeepEveryDigitLegibleOnScreenAndWholeOnThePage) {
     const QRect places[] = {Label("Label13")->geometry(), Label("Label14")->geometry()};
-    TypeQuantity(GetParam());
+    TypeQuantity(GetParam().quantity);
     TypeInCombo("Combo2", "-18.0");
     TypeInCombo("Combo1", "0.6500");
     Click("Command3");
     ASSERT_TRUE(messages->shown.empty());
+    std::map<std::string, QString> shown;
     for (const char* result : {"Label13", "Label14"}) {
+        QLabel* label = Label(result);
         EXPECT_EQ(Caption(result).find_first_not_of("0123456789,."), std::string::npos)
             << Caption(result);
-        ExpectLabelFits(*Label(result), "Form1");
+        shown[result] = label->text();
+        ExpectLegible(*label, "Form1");
+        if (GetParam().wholeOnScreen) {
+            ExpectLabelFits(*label, "Form1");
+        } else {
+            EXPECT_TRUE(label->alignment() & Qt::AlignLeft) << "shown from its start";
+            EXPECT_TRUE(label->toolTip().endsWith("\n" + label->text()))
+                << label->toolTip().toStdString();
+        }
     }
     EXPECT_EQ(Label("Label13")->geometry(), places[0]);
     EXPECT_EQ(Label("Label14")->geometry(), places[1]);
     int checked = 0;
     printer->onPrint = [&](QWidget& client) {
         for (const char* result : {"Label13", "Label14"}) {
-            ExpectLabelFits(*client.findChild<QLabel*>(result), "the page");
+            const QLabel* label = client.findChild<QLabel*>(result);
+            ExpectLabelFits(*label, "the page");
+            ExpectLegible(*label, "the page");
+            EXPECT_EQ(label->text().remove('\n'), shown[result]) << "a digit lost on the page";
+            EXPECT_TRUE(client.rect().contains(label->geometry())) << result;
             ++checked;
         }
     };
     Trigger("mnuPintItem");
     EXPECT_EQ(checked, 2);
+    // And back as they were.
+    for (const char* result : {"Label13", "Label14"})
+        EXPECT_EQ(Label(result)->text(), shown[result]);
+    EXPECT_EQ(Label("Label13")->geometry(), places[0]);
+    EXPECT_EQ(Label("Label14")->geometry(), places[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(UpToTheLargest, LargeResults,
-                         ::testing::Values("1234567.89", "987654321.5", "999999999999.999"));
+                         ::testing::Values(LargeResult{"1234567.89", true},
+                                           LargeResult{"987654321.5", true},
+                                           LargeResult{"999999999999.999", false},
+                                           LargeResult{"1e20", false},
+                                           LargeResult{"1e300", false}));
 
 }  // namespace
 }  // namespace window

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace window {
+
+// The smallest text the window draws: a font of 6 px at 96 dpi. It is given in points, so
+// it grows with the screen's scale factor, and on the page it is the same size on paper.
+inline constexpr double kLegiblePoints = 4.5;
+
+// Which page the text is measured for as well as the screen: the page is drawn at its own
+// resolution, where a text may come out a little wider than on the screen.
+enum class MeasuredFor { Screen, ScreenAndPage };
+
+struct FittedText {
+    QFont font;
+    bool whole = true;  // false: even at the legible minimum the text is wider than the room
+};
+
+// The largest size of `base`, in steps of half a point down to the legible minimum, at which
+// `text` is no wider than `room` (logical pixels).
+FittedText FitText(const QFont& base, const QString& text, double room, MeasuredFor measured);
+
+// The text broken into lines no wider than `room` in `font`, anywhere between characters:
+// a number has no spaces to break at.
+QStringList BrokenIntoLines(const QFont& font, const QString& text, double room,
+                            MeasuredFor measured);
+
+}  // namespace window
