@@ -31,6 +31,7 @@
 #include "window/kept_focus.h"
 #include "window/printable_window.h"
 #include "window/qt_platform.h"
+#include "window/result_accessible.h"
 #include "window/step_list_model.h"
 #include "window/widget_controls.h"
 
@@ -191,6 +192,7 @@ QWidget* Form1::AddLabel(const ControlRow& row) {
         // and it takes no keyboard focus: the tab order stays the window's.
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setFocusPolicy(Qt::NoFocus);
+        MarkAsResult(*label);  // read to a screen reader by its caption and its value
     }
     return label;
 }
@@ -316,7 +318,7 @@ void Form1::ConnectCommands() {
     connect(item("mnuCalculateItem"), &QAction::triggered, this,
             calculate(CalculationVersion::Menu));
     connect(item("mnuClearItem"), &QAction::triggered, this,
-            [this] { form::ClearFields(*controls_); });
+            command([this] { form::ClearFields(*controls_); }));
     connect(item("mnuPintItem"), &QAction::triggered, this, [this] {
         const KeptFocus kept(*this);
         report::PrintCommand(*printable_, *services_.messages);

@@ -8,6 +8,7 @@
 #include "form/window_description.h"
 #include "qt/qt_text.h"
 #include "window/fit_text.h"
+#include "window/result_accessible.h"
 
 namespace window {
 
@@ -71,6 +72,8 @@ void WidgetControls::FitResults() {
         if (!e.toFit) continue;
         e.toFit = false;
         FitCaption(*e.label);
+        AnnounceResult(*e.label, e.announced, e.label->text());
+        e.announced = e.label->text();
     }
 }
 

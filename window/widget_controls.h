@@ -34,9 +34,10 @@ class WidgetControls : public form::Controls {
     void SetText(form::Control c, std::string_view text) override;
     bool IsVacuumSelected() const override;
 
-    // Draws each result written since the last call in a font that fits its field. A command
-    // writes a result more than once (the full number, then its rounded text): the window
-    // calls this as each command ends, so that only the text shown is measured.
+    // Draws each result written since the last call in a font that fits its field, and tells
+    // a screen reader of its new text. A command writes a result more than once (the full
+    // number, then its rounded text): the window calls this as each command ends, so that
+    // only the text shown is measured and announced.
     void FitResults();
 
     // Names the quantity and the last result by the captions that change with the mode:
@@ -52,6 +53,7 @@ class WidgetControls : public form::Controls {
         bool sizesItself = false;
         bool fitsItsField = false;  // a result in a fixed, bordered field
         bool toFit = false;         // written since the last FitResults
+        QString announced;          // the text a screen reader was last told of
     };
     std::array<Entry, form::kControlCount> entries_{};
     QRadioButton* vacuum_;

@@ -2,6 +2,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "about/frm_about.h"
 #include "form1_fixture.h"
@@ -64,6 +67,33 @@ TEST_F(Accessibility, EveryInputAndResultIsNamedByItsCaption) {
     names = AccessibleNames(form.get());
     EXPECT_EQ(names["Text1"], "Tonnes");
     EXPECT_EQ(names["Label14"], "Volume at observed temp.");
+}
+
+struct ResultRead {
+    const char* field;
+    const char* name;
+    const char* value;
+};
+
+TEST_F(Accessibility, EachResultIsReadWithItsCaptionAndItsValue) {
+    TypeQuantity("120");
+    TypeInCombo("Combo2", "25.0");
+    TypeInCombo("Combo1", "0.8500");
+    Click("Command3");
+    const ResultRead results[] = {{"Label26", "Density (air) at 15 \u00B0C", "0.849"},
+                                  {"Label10", "V.C.F.", "0.9917"},
+                                  {"Label13", "Volume at 15 \u00B0C", "119.004"},
+                                  {"Label14", "Tonnes", "101.153"}};
+    for (const ResultRead& r : results) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Label(r.field));
+        ASSERT_NE(node, nullptr) << r.field;
+        EXPECT_EQ(node->text(QAccessible::Name).toStdString(), r.name) << r.field;
+        EXPECT_EQ(node->text(QAccessible::Value).toStdString(), r.value) << r.field;
+        QAccessibleTextInterface* text = node->textInterface();
+        ASSERT_NE(text, nullptr) << r.field << " has no text for a screen reader";
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), r.value) << r.field;
+        EXPECT_TRUE(node->state().readOnly) << r.field;
+    }
 }
 
 TEST_F(Accessibility, TheAboutBoxsButtonsAndTextsAreNamed) {
