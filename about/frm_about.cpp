@@ -16,6 +16,7 @@
 
 #include "icons/app_icon.h"
 #include "qt/message_box.h"
+#include "qt/on_screen.h"
 #include "qt/qt_text.h"
 #include "qt/twips.h"
 
@@ -68,11 +69,8 @@ FrmAbout::FrmAbout(SysInfoServices services) : QDialog(nullptr), services_(std::
     // The client area where the table puts it on the screen, kept on the screen.
     const form::Twips& at = form::kAboutWindow.place;
     QRect place = TwipsRect(at.left, at.top, at.width, at.height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        if (!available.contains(place)) place.moveCenter(available.center());
-    }
-    setGeometry(place);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    qt::PlaceOnScreen(*this, place, screen != nullptr ? screen->availableGeometry() : QRect());
     setFixedSize(place.size());
 }
 

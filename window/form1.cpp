@@ -25,6 +25,7 @@
 #include "form/value_lists.h"
 #include "form/window_description.h"
 #include "icons/app_icon.h"
+#include "qt/on_screen.h"
 #include "qt/qt_text.h"
 #include "qt/twips.h"
 #include "report/print_command.h"
@@ -98,11 +99,8 @@ Form1::Form1(Services services, QWidget* parent)
     const QSize client(Px(place.width), Px(place.height));
     const int menuHeight = menuBar()->sizeHint().height();
     QRect frame(QPoint(Px(place.left), Px(place.top) - menuHeight), client + QSize(0, menuHeight));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        if (!available.contains(frame)) frame.moveCenter(available.center());
-    }
-    setGeometry(frame);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    qt::PlaceOnScreen(*this, frame, screen != nullptr ? screen->availableGeometry() : QRect());
 }
 
 Form1::~Form1() = default;

@@ -74,6 +74,30 @@ PrintableWindow::InkOnPaper::InkOnPaper(QWidget& client) {
     for (QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->testAttribute(Qt::WA_SetPalette)) Ink(*child);
     }
+    // A style sheet (table54b -stylesheet FILE) colours the controls itself, over any
+    // palette: a sheet of the client's own, which wins over the application's, makes the
+    // page black on white, each control keeping the font it has now.
+    if (qApp->styleSheet().isEmpty()) return;
+    sheeted_ = &client;
+    sheet_ = client.styleSheet();
+    // A change of style sheets gives the widgets their fonts anew: each gets its own back.
+    fonts_.push_back({&client, client.font()});
+    for (QWidget* w : client.findChildren<QWidget*>()) fonts_.push_back({w, w->font()});
+    const QString sheet = QStringLiteral(
+        "* { color: black; background-color: white; selection-color: black; "
+        "selection-background-color: white; }\n"
+        "#Line1_1 { background-color: #808080; }\n");  // the etched rule's dark half
+    client.setStyleSheet(sheet);
+    RestoreFonts();
+}
+
+void PrintableWindow::InkOnPaper::RestoreFonts() {
+    // Under a style sheet a widget's font is the sheet's to give: each is set as it was,
+    // its own from here on.
+    for (const SavedFont& f : fonts_) {
+        QWidget* w = f.widget.data();
+        if (w != nullptr && w->font() != f.font) w->setFont(f.font);
+    }
 }
 
 void PrintableWindow::InkOnPaper::Ink(QWidget& w) {
@@ -91,6 +115,9 @@ PrintableWindow::InkOnPaper::~InkOnPaper() {
         w->setPalette(it->own ? it->palette : QPalette());
         if (!it->own) w->setAttribute(Qt::WA_SetPalette, false);
     }
+    if (!sheeted_) return;
+    sheeted_->setStyleSheet(sheet_);
+    RestoreFonts();
 }
 
 PrintableWindow::PrintableWindow(QWidget& client, std::shared_ptr<report::WindowPrinter> printer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPalette>
 #include <QPointer>
 #include <array>
@@ -37,7 +38,8 @@ class PrintableWindow : public report::PrintWindow {
 
   private:
     // The palettes while the window's image is taken: dark ink on the print background,
-    // for the window and for each control with a palette of its own.
+    // for the window and for each control with a palette of its own; under a style sheet,
+    // a sheet of black on white.
     class InkOnPaper {
       public:
         explicit InkOnPaper(QWidget& client);
@@ -52,7 +54,15 @@ class PrintableWindow : public report::PrintWindow {
             bool own;
         };
         void Ink(QWidget& w);
+        void RestoreFonts();
         std::vector<Saved> saved_;
+        QPointer<QWidget> sheeted_;  // the client, under the application's style sheet
+        QString sheet_;              // the client's own sheet before
+        struct SavedFont {
+            QPointer<QWidget> widget;
+            QFont font;
+        };
+        std::vector<SavedFont> fonts_;
     };
 
     struct Normal {

@@ -1,5 +1,6 @@
 #include "window/whole_on_page.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
@@ -76,7 +77,12 @@ WholeOnPage::~WholeOnPage() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
         QWidget* w = it->widget.data();
         if (w == nullptr) continue;
-        w->setFont(it->ownFont ? it->font : QFont());  // an empty font inherits again
+        if (w->font() != it->font || w->testAttribute(Qt::WA_SetFont) != it->ownFont) {
+            // An empty font inherits again; under a style sheet, which gives the fonts
+            // itself, the font is set as it was.
+            const bool inherit = !it->ownFont && qApp->styleSheet().isEmpty();
+            w->setFont(inherit ? QFont() : it->font);
+        }
         w->setMinimumSize(it->minimum);
         w->setMaximumSize(it->maximum);
         w->setGeometry(it->geometry);
@@ -120,7 +126,7 @@ void WholeOnPage::Fit(QLabel& label) {
     const double room = label.contentsRect().width() - std::max(label.indent(), 0) - 1;
     const FittedText fitted =
         FitText(client_.font(), label.text(), room, MeasuredFor::ScreenAndPage);
-    label.setFont(fitted.font);
+    if (fitted.font != label.font()) label.setFont(fitted.font);
     if (!fitted.whole) InLines(label, fitted.font, room);
 }
 
@@ -129,7 +135,7 @@ void WholeOnPage::Fit(QLineEdit& edit) {
     const double room = edit.contentsRect().width() - 2 * kLineEditMargin - 1;
     const FittedText fitted =
         FitText(client_.font(), edit.text(), room, MeasuredFor::ScreenAndPage);
-    edit.setFont(fitted.font);
+    if (fitted.font != edit.font()) edit.setFont(fitted.font);
     edit.setReadOnly(true);     // no text cursor on the page
     edit.setCursorPosition(0);  // the text from its first character
     if (fitted.whole) return;
@@ -152,7 +158,7 @@ void WholeOnPage::Fit(QLineEdit& edit) {
 
 void WholeOnPage::InLines(QLabel& label, const QFont& font, double room) {
     const QStringList lines = BrokenIntoLines(font, label.text(), room, MeasuredFor::ScreenAndPage);
-    label.setFont(font);
+    if (font != label.font()) label.setFont(font);
     label.setText(lines.join('\n'));
     const QMargins frame = label.contentsMargins();
     const int needed = static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() *

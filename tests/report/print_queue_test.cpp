@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -440,6 +441,49 @@ TEST_F(PrintQueue, ADarkThemePrintsTheSamePageAsTheStandardScheme) {
     EXPECT_LT(DifferentPixels(themedPage, standardPage), ink / 20)
         << "the dark theme's page differs: " << themed << " against " << standard;
     const Output text = Shell("pdftotext -layout " + Quoted(themed.string()) + " -");
+    for (const char* shown : {"Temperature", "V.C.F.", "0.9917", "119.004", "101.153"}) {
+        EXPECT_NE(text.text.find(shown), std::string::npos) << shown << " in\n" << text.text;
+    }
+}
+
+// Nor does a style sheet of light text on a dark ground, which colours the controls itself
+// (table54b -stylesheet dark.qss): the page is dark ink on white all the same.
+TEST_F(PrintQueue, ADarkStyleSheetPrintsDarkInkOnWhite) {
+    TypicalCalculation();
+    Print();
+    const fs::path standard = TheSpooledDocument();
+    ASSERT_FALSE(standard.empty()) << ErrorLog();
+    const Raster standardPage = Render(standard, standard.string() + "-page");
+
+    qApp->setStyleSheet(
+        "QWidget { color: #e8e8e8; background-color: #1e1e1e; }"
+        "QLineEdit, QComboBox { color: #ffffff; background-color: #2d2d2d; }");
+    spoolBefore = FilesIn(cups->dir + "/spool");
+    Open(nullptr);
+    TypicalCalculation();
+    QApplication::processEvents();
+    std::map<std::string, std::pair<QFont, QRect>> looks;
+    const auto controls = form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : controls) looks[w->objectName().toStdString()] = {w->font(), w->geometry()};
+    Print();
+    for (QWidget* w : controls) {
+        const auto& [font, place] = looks[w->objectName().toStdString()];
+        EXPECT_EQ(w->font().toString().toStdString(), font.toString().toStdString())
+            << w->objectName().toStdString() << " after the print";
+        EXPECT_EQ(w->geometry(), place) << w->objectName().toStdString() << " after the print";
+    }
+    qApp->setStyleSheet(QString());
+    const fs::path sheeted = TheSpooledDocument();
+    ASSERT_FALSE(sheeted.empty()) << ErrorLog();
+    const Raster sheetedPage = Render(sheeted, sheeted.string() + "-page");
+
+    ASSERT_EQ(sheetedPage.grey.size(), standardPage.grey.size());
+    const int ink = InkPixels(standardPage);
+    EXPECT_GT(ink, 500) << "an empty page";
+    // About as much ink as the standard page, not a dark ground under light text.
+    EXPECT_LT(InkPixels(sheetedPage), ink * 3 / 2) << sheeted;
+    EXPECT_GT(InkPixels(sheetedPage), ink / 2) << sheeted;
+    const Output text = Shell("pdftotext -layout " + Quoted(sheeted.string()) + " -");
     for (const char* shown : {"Temperature", "V.C.F.", "0.9917", "119.004", "101.153"}) {
         EXPECT_NE(text.text.find(shown), std::string::npos) << shown << " in\n" << text.text;
     }
