@@ -167,6 +167,9 @@ QWidget* Form1::AddLine(const ControlRow& row) {
 
 QWidget* Form1::AddLabel(const ControlRow& row) {
     auto* label = new QLabel(client_);
+    // A result is read to a screen reader by its caption and its value: marked before any
+    // change makes the platform ask for the label's accessible face.
+    if (row.border == form::Border::FixedSingle) MarkAsResult(*label);
     label->setTextFormat(Qt::PlainText);  // captions may carry typed text: never markup
     if (row.font == form::Font::DegreeMark) {
         QFont small = client_->font();  // the dialog font, small: the "o" reads as a degree mark
@@ -190,7 +193,6 @@ QWidget* Form1::AddLabel(const ControlRow& row) {
         // and it takes no keyboard focus: the tab order stays the window's.
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setFocusPolicy(Qt::NoFocus);
-        MarkAsResult(*label);  // read to a screen reader by its caption and its value
     }
     return label;
 }
