@@ -178,6 +178,7 @@ LRESULT AboutWindow::Handle(UINT message, WPARAM wp, LPARAM lp) {
             if (picture_ != nullptr) DestroyIcon(picture_);
             picture_ = nullptr;
             hwnd_ = nullptr;
+            if (closed_) closed_();
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 // minimise or maximise box, OK the default button with the focus, Escape closes it. One box
 // at a time: a second Show brings it forward.
 
+#include <functional>
 #include <memory>
 
 #include "about/registry.h"
@@ -20,6 +21,8 @@ class AboutWindow {
     AboutWindow& operator=(const AboutWindow&) = delete;
 
     void Show(int dpi, HFONT font);
+    // Called once the box has gone, however it was closed.
+    void OnClosed(std::function<void()> closed) { closed_ = std::move(closed); }
     HWND Handle() const { return hwnd_; }
     void Close();
 
@@ -32,6 +35,7 @@ class AboutWindow {
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
     HICON picture_ = nullptr;
+    std::function<void()> closed_;
 };
 
 // "Version 2.1.0": the major, minor and revision of this program's VERSIONINFO.

@@ -60,6 +60,19 @@ HFONT LayoutFont(HWND hwnd, int dpi, int pointSize) {
     return nullptr;
 }
 
+// A push button of this window never takes the default button's look, which the dialog
+// manager gives the one with the focus: there is no default button.
+LRESULT CALLBACK PlainButton(HWND button, UINT message, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    if (message == BM_SETSTYLE && (wp & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        wp = (wp & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
+    }
+    if (message == WM_GETDLGCODE) {
+        const LRESULT code = DefSubclassProc(button, message, wp, lp);
+        return (code & ~DLGC_DEFPUSHBUTTON) | DLGC_UNDEFPUSHBUTTON;
+    }
+    return DefSubclassProc(button, message, wp, lp);
+}
+
 }  // namespace
 
 Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
@@ -88,7 +101,9 @@ Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(menu.caption).c_str());
     }
 
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    // A sizable window with a system menu, minimise and maximise buttons; the controls keep
+    // their places whatever its size.
+    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     hwnd_ = CreateWindowExW(0, kForm1Class, Wide(form::kForm1Window.caption).c_str(), style,
                             CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, bar, instance, this);
     if (hwnd_ == nullptr) throw std::runtime_error("the window could not be made");
@@ -111,6 +126,10 @@ Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
     SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 
     Build();
+    // The program ends when its last window closes: the About box may outlive this one.
+    about_.OnClosed([this] {
+        if (running_ && hwnd_ != nullptr && !IsWindowVisible(hwnd_)) Exit();
+    });
     controls_ = std::make_unique<Win32Controls>(hwnd_, [this](HWND label) { Fit(label); });
     printable_ = std::make_unique<Win32PrintWindow>(*this, services_.printer);
     ShowWindow(hwnd_, show);
@@ -184,6 +203,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
                  reinterpret_cast<WPARAM>(row.font == form::Font::DegreeMark ? degreeFont_ : font_),
                  FALSE);
     if (row.kind == Kind::TextBox) SendMessageW(child, EM_SETLIMITTEXT, 0, 0);  // no limit
+    if (row.kind == Kind::CommandButton) SetWindowSubclass(child, &PlainButton, 1, 0);
     if (row.kind == Kind::ComboBox) {
         SendMessageW(child, CB_LIMITTEXT, 0, 0);
         const form::StepList list = form::StepListOf(row.list);
@@ -236,6 +256,11 @@ void Form1Window::Build() {
         AddControl(rows[i], kFirstControlId + static_cast<int>(i));
 
     PlaceDegreeMarks();
+    // The print-only labels lie under their lists, out of sight until the print look.
+    for (const auto& [list, label] : kPrintLabels) {
+        SetWindowPos(Child(label), HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    }
     SetFocus(Child(rows[tabOrder.front().second].name));
 }
 
@@ -314,7 +339,14 @@ void Form1Window::Exit() {
 
 bool Form1Window::Navigate(MSG& msg) {
     if (about_.Handle() != nullptr && IsDialogMessageW(about_.Handle(), &msg)) return true;
-    return hwnd_ != nullptr && IsDialogMessageW(hwnd_, &msg);
+    if (hwnd_ == nullptr) return false;
+    // The window has no default button: Enter runs no command, whichever control has the
+    // focus (an open list, a window of its own, still takes it to choose its entry).
+    const bool enter =
+        (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_CHAR) &&
+        msg.wParam == VK_RETURN;
+    if (enter && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) return true;
+    return IsDialogMessageW(hwnd_, &msg);
 }
 
 void Form1Window::Command(int id, int code) {
@@ -389,6 +421,17 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wp, LPARAM lp) {
             SetTextColor(reinterpret_cast<HDC>(wp), InkColour());
             return reinterpret_cast<LRESULT>(Brush(it->second));
         }
+        case WM_ACTIVATE:
+            // Back from a message box or the About box: the focus where it was.
+            if (LOWORD(wp) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(hwnd, focus)) lastFocus_ = focus;
+            } else if (lastFocus_ != nullptr && IsWindow(lastFocus_) &&
+                       IsWindowVisible(lastFocus_) && !IsIconic(hwnd)) {
+                SetFocus(lastFocus_);
+                return 0;
+            }
+            break;
         case WM_DPICHANGED:
             DpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return 0;

@@ -73,6 +73,7 @@ class Form1Window {
     std::unique_ptr<report::PrintWindow> printable_;
     AboutWindow about_;
     bool running_ = true;
+    HWND lastFocus_ = nullptr;  // the control that had the focus when the window went inactive
     std::map<HWND, COLORREF> backgrounds_;
     std::map<COLORREF, HBRUSH> brushes_;
     std::optional<COLORREF> formBackground_;

@@ -56,6 +56,10 @@ void Win32PrintWindow::SetBackground(PrintControl c, report::SystemColour colour
 
 void Win32PrintWindow::SetVisible(PrintControl c, bool visible) {
     ShowWindow(At(c), visible ? SW_SHOWNA : SW_HIDE);
+    for (const auto& [list, label] : kPrintLabels) {
+        if (report::NameOf(c) == list)
+            ShowWindow(window_.Child(label), visible ? SW_HIDE : SW_SHOWNA);
+    }
 }
 
 void Win32PrintWindow::SetBorder(PrintControl c, report::Border border) {

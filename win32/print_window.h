@@ -3,7 +3,9 @@
 // What the shared print command needs of the Win32 window: backgrounds, visibility, borders
 // and captions of its controls, and its image onto the printer.
 
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "report/print_window.h"
 #include "win32/gdi_printer.h"
@@ -11,6 +13,11 @@
 namespace win32 {
 
 class Form1Window;
+
+// The labels that carry a list's text on the page, each under its list: seen only while the
+// list is hidden for the print look.
+inline constexpr std::array<std::pair<const char*, const char*>, 2> kPrintLabels = {
+    std::pair{"Combo2", "Label20"}, std::pair{"Combo1", "Label21"}};
 
 COLORREF PaperColour(report::SystemColour colour);
 COLORREF InkColour();

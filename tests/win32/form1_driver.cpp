@@ -81,6 +81,33 @@ bool Form1Driver::IsChecked(std::string_view name) const {
     return SendMessageW(Child(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+HWND Form1Driver::Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+void Form1Driver::Key(UINT key) {
+    const HWND target = Focus() != nullptr ? Focus() : window_;
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    // The program has taken both once a mark posted after them has come through its queue
+    // (a sent message would overtake them): "mt to m3" drawn pressed, then released again.
+    const HWND mark = Child("Command1");
+    PostMessageW(mark, BM_SETSTATE, TRUE, 0);
+    const auto until = Clock::now() + kPatience;
+    while ((SendMessageW(mark, BM_GETSTATE, 0, 0) & BST_PUSHED) == 0) {
+        if (Clock::now() > until) throw std::runtime_error("the program did not take the key");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    SendMessageW(mark, BM_SETSTATE, FALSE, 0);
+}
+
+bool Form1Driver::RunsAfter(DWORD patience_ms) const {
+    return WaitForSingleObject(process_.hProcess, patience_ms) == WAIT_TIMEOUT;
+}
+
 std::vector<Shown> Form1Driver::Click(std::string_view name) {
     return RunToEnd(Child(name), BM_CLICK, 0, 0);
 }

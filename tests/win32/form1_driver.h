@@ -38,6 +38,14 @@ class Form1Driver {
     std::vector<Shown> Click(std::string_view name);
     std::vector<Shown> Menu(std::string_view item);
 
+    // The control with the keyboard focus in the program's window, or null.
+    HWND Focus() const;
+    // A key pressed and released on the control with the focus, as the keyboard sends it
+    // (through the program's message loop); returns once the program has taken it.
+    void Key(UINT key);
+    // Whether the program still runs, waiting up to `patience_ms` for it to end.
+    bool RunsAfter(DWORD patience_ms) const;
+
     // A top-level window of the program's of this class, or null.
     HWND FindOwnWindow(const wchar_t* cls) const;
     DWORD ProcessId() const { return process_.dwProcessId; }

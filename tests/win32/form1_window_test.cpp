@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation_cases.h"
@@ -53,7 +54,9 @@ TEST_F(Form1Window, OpensWithTheDescriptionsCaptionsTextsAndMenus) {
         if (row.kind == form::Kind::ShadowLine || row.kind == form::Kind::HighlightLine) continue;
         if (row.name == "Label22") continue;  // hidden, holds the working density
         EXPECT_EQ(WindowText(child), form::OpeningText(row, calc::NumberFormat{})) << row.name;
-        EXPECT_EQ(IsWindowVisible(child) != FALSE, row.visible) << row.name;
+        // The print-only labels lie under their lists, out of sight until the print look.
+        const bool printOnly = row.name == "Label20" || row.name == "Label21";
+        EXPECT_EQ(IsWindowVisible(child) != FALSE, row.visible && !printOnly) << row.name;
     }
     EXPECT_TRUE(driver->IsChecked("Option3"));
     EXPECT_FALSE(driver->IsChecked("Option4"));
@@ -150,6 +153,101 @@ TEST_F(Form1Window, ModeSwitchesAndClearSetTheirCaptions) {
     EXPECT_EQ(d.Text("Combo1"), "");
     EXPECT_EQ(d.Text("Combo3"), "0.00085");
     d.SetText("Combo3", "0.001");
+}
+
+// The frame a Windows operator expects: sizable, a system menu, minimise and maximise; the
+// controls keep their places at any size.
+TEST_F(Form1Window, IsASizableWindowWhoseControlsKeepTheirPlaces) {
+    const HWND w = driver->Window();
+    const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
+    for (const LONG_PTR bit :
+         {static_cast<LONG_PTR>(WS_THICKFRAME), static_cast<LONG_PTR>(WS_SYSMENU),
+          static_cast<LONG_PTR>(WS_MINIMIZEBOX), static_cast<LONG_PTR>(WS_MAXIMIZEBOX)}) {
+        EXPECT_NE(style & bit, 0) << std::hex << bit;
+    }
+    auto placeOf = [w](HWND child) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const HWND calculate = driver->Child("Command3");
+    const RECT before = placeOf(calculate);
+    RECT frame{};
+    GetWindowRect(w, &frame);
+    SetWindowPos(w, nullptr, 0, 0, frame.right - frame.left + 150, frame.bottom - frame.top + 90,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT after = placeOf(calculate);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    SetWindowPos(w, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The labels that carry the lists' texts onto the page lie under the lists and are seen only
+// in the print look: before a print and after it.
+TEST_F(Form1Window, ThePrintLabelsStayUnderTheirListsAndOutOfSight) {
+    auto below = [](HWND upper, HWND lower) {  // children run from the top of the z-order
+        for (HWND c = GetWindow(upper, GW_HWNDNEXT); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+            if (c == lower) return true;
+        }
+        return false;
+    };
+    for (int run = 0; run < 2; ++run) {
+        for (const auto& [list, label] :
+             {std::pair{"Combo2", "Label20"}, std::pair{"Combo1", "Label21"}}) {
+            EXPECT_FALSE(IsWindowVisible(driver->Child(label))) << label << " run " << run;
+            EXPECT_TRUE(below(driver->Child(list), driver->Child(label)))
+                << label << " run " << run;
+        }
+        if (run == 0) driver->Menu("mnuPintItem");  // no printer here: two messages, then back
+    }
+}
+
+// Enter runs no command: the window has no default button, and no button takes the default
+// button's look when it has the focus.
+TEST_F(Form1Window, EnterOnAButtonReachedWithTabDoesNothing) {
+    Form1Driver& d = *driver;
+    d.SetText("Text1", "5");
+    // The focus to "mt to m3", the first stop of the Tab order, whatever had it.
+    for (int i = 0; i < 12 && d.Focus() != d.Child("Command1"); ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), d.Child("Command1"));
+    d.Key(VK_RETURN);
+    EXPECT_EQ(d.Text("Label1"), "Volume at observed temp.") << "Enter switched the mode";
+    EXPECT_EQ(d.Text("Text1"), "5");
+    for (const char* button : {"Command1", "Command2", "Command3"}) {
+        EXPECT_NE(GetWindowLongPtrW(d.Child(button), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON)
+            << button;
+    }
+    d.SetText("Text1", "");
+}
+
+// After a message box the focus is where it was, so that the keyboard goes on from there.
+TEST_F(Form1Window, TheFocusComesBackAfterAMessageBox) {
+    Form1Driver& d = *driver;
+    for (int i = 0; i < 12 && d.Focus() != d.Child("Text1"); ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), d.Child("Text1"));
+    d.SetText("Text1", "");
+    const std::vector<Shown> shown = d.Menu("mnuCalculateItem");
+    ASSERT_EQ(shown.size(), 1u) << "no message box came";
+    const auto until = GetTickCount64() + 10000;
+    while (d.Focus() != d.Child("Text1") && GetTickCount64() < until) Sleep(10);
+    EXPECT_EQ(d.Focus(), d.Child("Text1"));
+}
+
+// Closing the calculator while the About box is open leaves the box up; the program ends
+// when the box closes too: no program runs on without a window.
+TEST(Form1WindowClose, TheProgramEndsWhenItsLastWindowCloses) {
+    Form1Driver d(ProgramPath());
+    EXPECT_TRUE(d.Menu("frmAboutItem").empty());
+    const HWND box = d.FindOwnWindow(kAboutClass);
+    ASSERT_NE(box, nullptr);
+    SendMessageW(d.Window(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(d.Window()));
+    EXPECT_TRUE(IsWindowVisible(box));
+    EXPECT_TRUE(d.RunsAfter(200));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);  // Escape
+    EXPECT_FALSE(d.RunsAfter(60000)) << "the program runs on with no window";
 }
 
 TEST_F(Form1Window, HelpAboutShowsOneBoxWithTheVersionAndOkClosesIt) {
