@@ -354,6 +354,10 @@ void Form1Window::Command(int id, int code) {
     auto is = [](int control, const char* name) {
         return control == ControlId(form::kForm1Controls, name);
     };
+    if (code == CBN_DROPDOWN || code == CBN_SELENDOK || code == CBN_CLOSEUP) {
+        ListOpenedOrClosed(GetDlgItem(hwnd_, id), code);
+        return;
+    }
     if (id == MenuId("mnuCalculateItem")) {
         form::RunCalculation(*controls_, *services_.messages, format_, CalculationVersion::Menu);
     } else if (id == MenuId("mnuPintItem")) {
@@ -385,6 +389,21 @@ void Form1Window::Command(int id, int code) {
         } else {
             form::AirSelected(*controls_, *services_.messages, format_);
         }
+    }
+}
+
+void Form1Window::ListOpenedOrClosed(HWND list, int code) {
+    // A list closed without a choice (Escape, a click elsewhere) leaves the typed text as
+    // it was, whatever entry it matched while it was open.
+    if (code == CBN_DROPDOWN) {
+        openList_ = {list, WindowText(list), false};
+    } else if (code == CBN_SELENDOK && openList_.list == list) {
+        openList_.chosen = true;
+    } else if (code == CBN_CLOSEUP && openList_.list == list) {
+        if (!openList_.chosen && WindowText(list) != openList_.typed) {
+            SetWindowTextUtf8(list, openList_.typed);
+        }
+        openList_ = {};
     }
 }
 

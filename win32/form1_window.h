@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/numeric_text.h"
@@ -58,6 +59,7 @@ class Form1Window {
     void PlaceDegreeMarks();  // after their captions
     void DpiChanged(int dpi, const RECT& suggested);
     void Command(int id, int code);
+    void ListOpenedOrClosed(HWND list, int code);
     int Scale(int twips) const;
     RECT PlaceOf(const form::ControlRow& row) const;  // at the window's DPI
     void Exit();
@@ -73,7 +75,12 @@ class Form1Window {
     std::unique_ptr<report::PrintWindow> printable_;
     AboutWindow about_;
     bool running_ = true;
-    HWND lastFocus_ = nullptr;  // the control that had the focus when the window went inactive
+    HWND lastFocus_ = nullptr;
+    struct OpenList {
+        HWND list = nullptr;
+        std::string typed;  // its text as the list opened
+        bool chosen = false;
+    } openList_;  // the control that had the focus when the window went inactive
     std::map<HWND, COLORREF> backgrounds_;
     std::map<COLORREF, HBRUSH> brushes_;
     std::optional<COLORREF> formBackground_;

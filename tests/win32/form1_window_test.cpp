@@ -235,6 +235,31 @@ TEST_F(Form1Window, TheFocusComesBackAfterAMessageBox) {
     EXPECT_EQ(d.Focus(), d.Child("Text1"));
 }
 
+// Opening a list and closing it again without a choice leaves the typed text as it was,
+// whatever entry the list matched while it was open.
+TEST_F(Form1Window, AListClosedWithoutAChoiceKeepsTheTypedText) {
+    Form1Driver& d = *driver;
+    const HWND combo = d.Child("Combo2");
+    const HWND edit = GetWindow(combo, GW_CHILD);
+    for (int i = 0; i < 12 && d.Focus() != edit; ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), edit);
+    for (const UINT opener : {UINT{VK_F4}, UINT{VK_DOWN}}) {
+        d.SetText("Combo2", "-1");
+        if (opener == VK_DOWN) {
+            PostMessageW(edit, WM_SYSKEYDOWN, VK_DOWN, 1 | (1 << 29));  // Alt+Down
+            PostMessageW(edit, WM_SYSKEYUP, VK_DOWN, static_cast<LPARAM>(0xE0000001u));
+            d.Key(VK_SHIFT);  // a key that does nothing: the two above are taken by then
+        } else {
+            d.Key(opener);
+        }
+        EXPECT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) << "the list did not open";
+        d.Key(VK_ESCAPE);
+        EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_EQ(d.Text("Combo2"), "-1") << "opened with " << opener;
+    }
+    d.SetText("Combo2", "");
+}
+
 // Closing the calculator while the About box is open leaves the box up; the program ends
 // when the box closes too: no program runs on without a window.
 TEST(Form1WindowClose, TheProgramEndsWhenItsLastWindowCloses) {
