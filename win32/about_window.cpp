@@ -126,15 +126,14 @@ void AboutWindow::Build(int dpi, HFONT font) {
             SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(picture_), 0);
         }
         if (row.kind == form::Kind::Label && row.sizesItself) {
-            // A caption that sizes itself keeps its left edge, or its centre when centred.
+            // A caption that sizes itself keeps its left edge, as the window's own do.
             HDC dc = GetDC(child);
             HGDIOBJ old = SelectObject(dc, font);
             SIZE size{};
             GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
             SelectObject(dc, old);
             ReleaseDC(child, dc);
-            const int left = row.align == form::Align::Center ? x + (w - size.cx) / 2 : x;
-            SetWindowPos(child, nullptr, left, y, size.cx, size.cy, SWP_NOZORDER);
+            SetWindowPos(child, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER);
         }
         if (row.tabIndex >= 0) tabOrder.emplace_back(row.tabIndex, child);
     }

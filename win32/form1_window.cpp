@@ -211,12 +211,17 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
         SendMessageW(child, WM_SETREDRAW, FALSE, 0);
         SendMessageW(child, CB_INITSTORAGE, static_cast<WPARAM>(list.count),
                      static_cast<LPARAM>(list.count) * 16);
+        std::vector<std::wstring>& longest = longestEntries_[child];
         for (int k = 0; k < list.count; ++k) {
-            const std::wstring entry = Wide(form::EntryText(list, k, format_));
+            std::wstring entry = Wide(form::EntryText(list, k, format_));
             SendMessageW(child, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+            if (!longest.empty() && entry.size() < longest.front().size()) continue;
+            if (!longest.empty() && entry.size() > longest.front().size()) longest.clear();
+            if (longest.size() < 16) longest.push_back(std::move(entry));
         }
         SendMessageW(child, WM_SETREDRAW, TRUE, 0);
         SetWindowTextUtf8(child, form::OpeningText(row, format_));
+        WidenToLongestEntry(child);
     }
     if (row.kind == Kind::OptionButton && row.selected) {
         SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
@@ -234,6 +239,30 @@ void Form1Window::Fit(HWND label) const {
     const SIZE size = TextSize(label, font, text);
     SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1Window::WidenToLongestEntry(HWND list) const {
+    // A list's field shows its longest entry whole: where the font is wider than the layout
+    // was drawn for, the list grows to the right by what it lacks.
+    const auto found = longestEntries_.find(list);
+    if (found == longestEntries_.end()) return;
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
+    int widest = 0;
+    for (const std::wstring& entry : found->second) {
+        widest = std::max(widest, static_cast<int>(TextSize(list, font, entry).cx));
+    }
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(list, &info) || info.hwndItem == nullptr) return;
+    RECT field{};
+    GetClientRect(info.hwndItem, &field);
+    const auto margins = SendMessageW(info.hwndItem, EM_GETMARGINS, 0, 0);
+    const int room = field.right - field.left - LOWORD(margins) - HIWORD(margins);
+    if (widest <= room) return;
+    RECT place{};
+    GetWindowRect(list, &place);
+    SetWindowPos(list, nullptr, 0, 0, place.right - place.left + widest - room,
+                 place.bottom - place.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form1Window::Build() {
@@ -275,6 +304,7 @@ void Form1Window::Layout() {
         SetWindowPos(w, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == Kind::Label && row.sizesItself) Fit(w);
+        if (row.kind == Kind::ComboBox) WidenToLongestEntry(w);
     }
     PlaceDegreeMarks();
     InvalidateRect(hwnd_, nullptr, TRUE);

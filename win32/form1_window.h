@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/numeric_text.h"
 #include "form/message_box.h"
@@ -55,6 +56,7 @@ class Form1Window {
     void Build();
     HWND AddControl(const form::ControlRow& row, int id);
     void Fit(HWND label) const;
+    void WidenToLongestEntry(HWND list) const;
     void Layout();            // every control, at a new DPI
     void PlaceDegreeMarks();  // after their captions
     void DpiChanged(int dpi, const RECT& suggested);
@@ -82,6 +84,7 @@ class Form1Window {
         bool chosen = false;
     } openList_;  // the control that had the focus when the window went inactive
     std::map<HWND, COLORREF> backgrounds_;
+    std::map<HWND, std::vector<std::wstring>> longestEntries_;  // each list's, by length
     std::map<COLORREF, HBRUSH> brushes_;
     std::optional<COLORREF> formBackground_;
     HBRUSH Brush(COLORREF colour);

@@ -3,6 +3,7 @@
 // that DPI, the fonts made for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,34 @@ TEST_F(Form1Dpi, PlacesEveryControlAtItsDpiAndAgainWhenTheDpiChanges) {
     ExpectPlacedAt(opened);
     EXPECT_EQ(FontHeight("Text1"), font);
     EXPECT_EQ(messages->shown, 0);
+}
+
+// The correction list's field shows its longest entry whole, in the window's font.
+TEST_F(Form1Dpi, TheCorrectionListsFieldShowsItsLongestEntryWhole) {
+    const HWND combo = GetDlgItem(window->Handle(), ControlId(form::kForm1Controls, "Combo3"));
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
+    HDC dc = GetDC(combo);
+    const HGDIOBJ old = SelectObject(dc, font);
+    int widest = 0;
+    wchar_t entry[64];
+    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+        const auto n = SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, entry, static_cast<int>(n), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(dc, old);
+    ReleaseDC(combo, dc);
+    RECT edit{};
+    GetClientRect(info.hwndItem, &edit);
+    // An edit control keeps a margin on each side of its text.
+    const auto margins = SendMessageW(info.hwndItem, EM_GETMARGINS, 0, 0);
+    const int room = edit.right - edit.left - LOWORD(margins) - HIWORD(margins);
+    EXPECT_LE(widest, room) << "the longest entry is cut";
 }
 
 }  // namespace

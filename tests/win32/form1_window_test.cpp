@@ -287,6 +287,15 @@ TEST_F(Form1Window, HelpAboutShowsOneBoxWithTheVersionAndOkClosesIt) {
     EXPECT_EQ(WindowText(child("lblVersion")), "Version 2.1.0");
     EXPECT_EQ(WindowText(child("lblTitle")), "TABLE 54B");
     EXPECT_EQ(WindowText(GetDlgItem(box, IDOK)), "OK");
+    // Every caption that sizes itself keeps the left edge its row gives it.
+    const int dpi = static_cast<int>(GetDpiForWindow(box));
+    for (const form::ControlRow& row : form::kAboutControls) {
+        if (row.kind != form::Kind::Label || !row.sizesItself) continue;
+        RECT r{};
+        GetWindowRect(child(row.name.data()), &r);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, MulDiv(form::Px(row.place.left), dpi, 96)) << row.name;
+    }
     EXPECT_NE(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);  // not in the task bar
     EXPECT_EQ(GetWindowLongPtrW(box, GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
     EXPECT_TRUE(d.Menu("frmAboutItem").empty());
