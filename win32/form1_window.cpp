@@ -160,6 +160,8 @@ HWND Form1Window::Child(std::string_view name) const {
 HWND Form1Window::AddControl(const ControlRow& row, int id) {
     const wchar_t* cls = L"STATIC";
     DWORD style = WS_CHILD | (row.visible ? WS_VISIBLE : 0);
+    // Each control with a tab stop is a group of its own, but for the options together.
+    if (row.tabIndex >= 0 && row.kind != Kind::OptionButton) style |= WS_GROUP;
     DWORD exStyle = 0;
     const RECT place = PlaceOf(row);
     switch (row.kind) {
@@ -187,8 +189,10 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
             style |= WS_TABSTOP | BS_PUSHBUTTON;
             break;
         case Kind::OptionButton:
+            // The options are one group and one stop of the Tab order, at the selected one
+            // (kept so by OptionTabStops); the arrow keys move and select within it.
             cls = L"BUTTON";
-            style |= static_cast<DWORD>(WS_TABSTOP | BS_RADIOBUTTON);
+            style |= static_cast<DWORD>(BS_RADIOBUTTON | (row.selected ? WS_TABSTOP : 0));
             if (row.name == "Option3") style |= WS_GROUP;
             break;
         case Kind::PictureBox:
@@ -376,7 +380,37 @@ bool Form1Window::Navigate(MSG& msg) {
         (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_CHAR) &&
         msg.wParam == VK_RETURN;
     if (enter && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) return true;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) OptionTabStops();
+    if (msg.message == WM_KEYDOWN && MoveWithinTheOptions(msg)) return true;
     return IsDialogMessageW(hwnd_, &msg);
+}
+
+void Form1Window::OptionTabStops() const {
+    // The Tab order stops at the selected option only, whoever selected it.
+    const HWND vacuum = Child("Option3"), air = Child("Option4");
+    const bool airSelected = SendMessageW(air, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    for (const auto& [option, stop] :
+         {std::pair{vacuum, !airSelected}, std::pair{air, airSelected}}) {
+        const LONG_PTR style = GetWindowLongPtrW(option, GWL_STYLE);
+        const LONG_PTR want =
+            stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        if (want != style) SetWindowLongPtrW(option, GWL_STYLE, want);
+    }
+}
+
+bool Form1Window::MoveWithinTheOptions(const MSG& msg) {
+    // An arrow key on an option moves to the other one and selects it, as a click does.
+    if (msg.wParam != VK_UP && msg.wParam != VK_DOWN && msg.wParam != VK_LEFT &&
+        msg.wParam != VK_RIGHT) {
+        return false;
+    }
+    const HWND vacuum = Child("Option3"), air = Child("Option4");
+    if (msg.hwnd != vacuum && msg.hwnd != air) return false;
+    const HWND other = msg.hwnd == vacuum ? air : vacuum;
+    SetFocus(other);
+    SendMessageW(other, BM_CLICK, 0, 0);
+    OptionTabStops();
+    return true;
 }
 
 void Form1Window::Command(int id, int code) {
@@ -414,6 +448,7 @@ void Form1Window::Command(int id, int code) {
         if (SendMessageW(clicked, BM_GETCHECK, 0, 0) == BST_CHECKED) return;
         SendMessageW(clicked, BM_SETCHECK, BST_CHECKED, 0);
         SendMessageW(Child(vacuum ? "Option4" : "Option3"), BM_SETCHECK, BST_UNCHECKED, 0);
+        OptionTabStops();
         if (vacuum) {
             form::VacuumSelected(*controls_, *services_.messages, format_);
         } else {

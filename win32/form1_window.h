@@ -62,6 +62,8 @@ class Form1Window {
     void DpiChanged(int dpi, const RECT& suggested);
     void Command(int id, int code);
     void ListOpenedOrClosed(HWND list, int code);
+    void OptionTabStops() const;
+    bool MoveWithinTheOptions(const MSG& msg);
     int Scale(int twips) const;
     RECT PlaceOf(const form::ControlRow& row) const;  // at the window's DPI
     void Exit();

@@ -235,6 +235,49 @@ TEST_F(Form1Window, TheFocusComesBackAfterAMessageBox) {
     EXPECT_EQ(d.Focus(), d.Child("Text1"));
 }
 
+// The keyboard walks the window in the described order, the density basis one stop at the
+// selected option; the arrow keys move within it and select.
+TEST_F(Form1Window, TabWalksTheDescribedOrderAndTheArrowsSelectAnOption) {
+    Form1Driver& d = *driver;
+    auto field = [&d](const char* name) {  // a list takes the focus in its edit field
+        const HWND w = d.Child(name);
+        const HWND edit = GetWindow(w, GW_CHILD);
+        return std::string(name).starts_with("Combo") && edit != nullptr ? edit : w;
+    };
+    auto walk = [&](const char* expectedBasis) {
+        for (int i = 0; i < 12 && d.Focus() != field("Command1"); ++i) d.Key(VK_TAB);
+        ASSERT_EQ(d.Focus(), field("Command1"));
+        const char* order[] = {"Text1", "Combo2", "Combo1", "Command3", "Command2",
+                               expectedBasis, "Combo3", "Command1"};
+        for (const char* next : order) {
+            d.Key(VK_TAB);
+            EXPECT_EQ(d.Focus(), field(next)) << "after Tab, expected " << next;
+        }
+    };
+    d.SetChecked("Option3", true);
+    d.SetChecked("Option4", false);
+    walk("Option3");
+    // On the option, Down selects Air, as a click does: the calculation runs, and Up
+    // selects Vacuum again.
+    for (int i = 0; i < 12 && d.Focus() != d.Child("Option3"); ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), d.Child("Option3"));
+    d.SetText("Text1", "120");
+    d.SetText("Combo2", "25.0");
+    d.SetText("Combo1", "0.8500");
+    d.Key(VK_DOWN);
+    EXPECT_EQ(d.Focus(), d.Child("Option4"));
+    EXPECT_TRUE(d.IsChecked("Option4"));
+    EXPECT_FALSE(d.IsChecked("Option3"));
+    EXPECT_EQ(d.Text("Label22"), "0.849") << "Air's command did not run";
+    walk("Option4");
+    for (int i = 0; i < 12 && d.Focus() != d.Child("Option4"); ++i) d.Key(VK_TAB);
+    d.Key(VK_UP);
+    EXPECT_EQ(d.Focus(), d.Child("Option3"));
+    EXPECT_TRUE(d.IsChecked("Option3"));
+    EXPECT_EQ(d.Text("Label22"), "0.8500") << "Vacuum's command did not run";
+    for (const char* input : {"Text1", "Combo2", "Combo1"}) d.SetText(input, "");
+}
+
 // Opening a list and closing it again without a choice leaves the typed text as it was,
 // whatever entry the list matched while it was open.
 TEST_F(Form1Window, AListClosedWithoutAChoiceKeepsTheTypedText) {
