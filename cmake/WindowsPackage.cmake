@@ -9,5 +9,12 @@ set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # Our own template: the stock one makes a 32-bit installer for administrators.
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . RENAME README.txt)
+# A read-me for Windows users (what the programs are, how to start and remove them), with
+# Windows' line ends; the developers' README stays in the source.
+configure_file(${PROJECT_SOURCE_DIR}/doc/windows-readme.txt ${CMAKE_BINARY_DIR}/README.txt
+    @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+# The installer and its uninstaller carry the program's icon and version information.
+set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/win32/table54b.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/win32/table54b.ico)
 include(CPack)

@@ -16,6 +16,22 @@ installer=$(ls "$build"/package/table54b-*-win64.exe)
 zip=$(ls "$build"/package/table54b-*-win64.zip)
 check "installer is 64-bit" "x86-64" "$(file -b "$installer" | grep -o 'x86-64' | head -1)"
 check "zip holds both programs" "2" "$(unzip -l "$zip" | grep -c 'table54b.*\.exe')"
+# The read-me is a plain text for Windows users, with Windows' line ends.
+unzip -p "$zip" README.txt >"$work/readme.txt"
+check "read-me is for Windows users" yes "$(grep -q 'Start menu' "$work/readme.txt" && echo yes)"
+check "read-me is no developers' Markdown" no "$(grep -q -e '^## ' -e '^```' -e 'cmake --preset' "$work/readme.txt" && echo yes || echo no)"
+check "read-me lines end in CRLF" "$(wc -l <"$work/readme.txt" | tr -d ' ')" "$(grep -c "$(printf '\r')$" "$work/readme.txt")"
+# The installer carries the version information and the program's own icon.
+check "installer version" yes "$(strings -e l "$installer" | grep -qx '2.1.0' && strings -e l "$installer" | grep -qx 'TABLE 54B' && echo yes)"
+check "installer icon" yes "$(python3 - "$installer" "$build/win32/table54b.ico" <<'PY'
+import struct, sys
+exe, ico = open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read()
+count = struct.unpack_from('<H', ico, 4)[0]
+images = [struct.unpack_from('<II', ico, 6 + 16 * i + 8) for i in range(count)]
+# Every image of the program's icon is in the installer (NSIS packs them into the stub).
+print('yes' if all(ico[off:off + min(size, 4096)] in exe for size, off in images) else 'no')
+PY
+)"
 
 target="$work/install"
 wtarget="Z:$(echo "$target" | tr / '\\')"
