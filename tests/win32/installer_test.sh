@@ -45,6 +45,22 @@ check "Apps & features entry" yes "$("$run" reg query 'HKCU\Software\Microsoft\W
 menu=$(find "${WINEPREFIX:-$build/wine/prefix}/drive_c/users" -name 'TABLE 54B.lnk' 2>/dev/null | head -1)
 check "Start-menu entry" yes "$([ -n "$menu" ] && echo yes)"
 
+# With the program running, neither the installer nor the uninstaller goes on: silently they
+# stop with status 2 and leave everything in place (the uninstaller run in place, _?=, so
+# that its own status is the one seen).
+"$run" "$target/table54b.exe" >/dev/null 2>&1 &
+program=$!
+"$run" "$build/tests/win32/window_driver.exe" - shown
+check "the installed program shows its window" 0 $?
+"$run" "$installer" /S "/D=$wtarget"
+check "installer refuses while the program runs" 2 $?
+"$run" "$target/Uninstall.exe" /S "_?=$wtarget"
+check "uninstaller refuses while the program runs" 2 $?
+check "the program's folder is still there" yes "$([ -f "$target/table54b.exe" ] && echo yes)"
+check "the Apps & features entry is still there" yes "$("$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B' >/dev/null 2>&1 && echo yes)"
+"$run" "$build/tests/win32/window_driver.exe" - exit
+wait $program
+
 "$run" "$target/Uninstall.exe" /S
 # The uninstaller runs on from a copy of itself; wait for it to finish (a bound, not a pace).
 i=0

@@ -4,11 +4,15 @@
 //                                          "restored yes|no" (print_test.sh)
 //   window_driver.exe PROGRAM picture OUT  the window as it looks, frame and all, as a
 //                                          24-bit BMP (scripts/screenshot)
+//   window_driver.exe - shown              waits (a minute at most) for a calculator
+//                                          window of any process; 0 once there is one
+//   window_driver.exe - exit               File > Exit on every calculator window
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "form1_driver.h"
+#include "win32/ids.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -56,6 +60,21 @@ bool WritePicture(HWND window, const wchar_t* path) {
 int wmain(int argc, wchar_t* argv[]) {
     if (argc < 3) return 64;
     const std::wstring mode = argv[2];
+    if (mode == L"shown") {
+        for (int i = 0; i < 6000; ++i) {
+            if (FindWindowW(win32::kForm1Class, nullptr) != nullptr) return 0;
+            Sleep(10);
+        }
+        return 1;
+    }
+    if (mode == L"exit") {
+        const UINT exitItem = static_cast<UINT>(win32::MenuId("mnuExitItem"));
+        for (HWND w = FindWindowW(win32::kForm1Class, nullptr); w != nullptr;
+             w = FindWindowExW(nullptr, w, win32::kForm1Class, nullptr)) {
+            PostMessageW(w, WM_COMMAND, exitItem, 0);
+        }
+        return 0;
+    }
     try {
         win32::testing::Form1Driver d(argv[1]);
         d.SetText("Text1", "120");
