@@ -247,8 +247,8 @@ TEST_F(Form1Window, TabWalksTheDescribedOrderAndTheArrowsSelectAnOption) {
     auto walk = [&](const char* expectedBasis) {
         for (int i = 0; i < 12 && d.Focus() != field("Command1"); ++i) d.Key(VK_TAB);
         ASSERT_EQ(d.Focus(), field("Command1"));
-        const char* order[] = {"Text1", "Combo2", "Combo1", "Command3", "Command2",
-                               expectedBasis, "Combo3", "Command1"};
+        const char* order[] = {"Text1",    "Combo2",      "Combo1", "Command3",
+                               "Command2", expectedBasis, "Combo3", "Command1"};
         for (const char* next : order) {
             d.Key(VK_TAB);
             EXPECT_EQ(d.Focus(), field(next)) << "after Tab, expected " << next;
