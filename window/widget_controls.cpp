@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "form/spoken_texts.h"
 #include "form/window_description.h"
 #include "qt/qt_text.h"
 #include "window/fit_text.h"
@@ -60,10 +61,7 @@ void WidgetControls::SetText(Control c, std::string_view text) {
         } else if (e.fitsItsField) {
             e.toFit = true;  // at the end of the command: its last text is the one shown
         }
-        if (c == Control::Label1 || c == Control::Label6 || c == Control::Label7 ||
-            c == Control::Label12) {
-            NameByCaptions();
-        }
+        if (form::CaptionedBy(c) != nullptr) NameByCaptions();
     }
 }
 
@@ -81,7 +79,7 @@ bool WidgetControls::IsVacuumSelected() const { return vacuum_->isChecked(); }
 
 void WidgetControls::NameByCaptions() {
     auto entry = [this](Control c) -> Entry& { return entries_[static_cast<std::size_t>(c)]; };
-    auto name = [&](Control field, Control caption, Control unit) {
+    for (const auto& [field, caption, unit] : form::kCaptionedFields) {
         const QString said = entry(caption).label->text().trimmed();
         QWidget* w = entry(field).edit != nullptr ? static_cast<QWidget*>(entry(field).edit)
                                                   : entry(field).label;
@@ -92,9 +90,7 @@ void WidgetControls::NameByCaptions() {
         } else {
             w->setToolTip(tip);
         }
-    };
-    name(Control::Text1, Control::Label1, Control::Label7);
-    name(Control::Label14, Control::Label6, Control::Label12);
+    }
 }
 
 void SetResultTip(QLabel& label, const QString& tip) {
