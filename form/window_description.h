@@ -42,6 +42,11 @@ struct Twips {
     int left, top, width, height;
 };
 
+// The smallest text a window draws a result in: 4.5 points, a font of 6 px at 96 dpi, so that
+// it grows with the screen's scale and is the same size on paper. A result still wider than
+// its field is shown from its start, and whole in its tooltip and to a screen reader.
+inline constexpr int kLegibleTenthsOfAPoint = 45;
+
 // Twips as device-independent pixels: 15 twips a pixel at 96 dpi, rounded to nearest.
 // Each front end scales those to its screen.
 constexpr int Px(int twips) { return (twips + 7) / 15; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/commands.h"
+#include "form/spoken_texts.h"
 #include "form/value_lists.h"
 #include "form/window_description.h"
 #include "report/print_command.h"
@@ -40,24 +41,33 @@ SIZE TextSize(HWND hwnd, HFONT font, const std::wstring& text) {
     return size;
 }
 
-// The system's dialog font at the largest size up to 9 pt at which the longest caption of
-// the left column still ends before the input fields, as the layout was drawn.
-HFONT LayoutFont(HWND hwnd, int dpi, int pointSize) {
+LOGFONTW DialogFont() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    LOGFONTW font = metrics.lfMessageFont;
+    return metrics.lfMessageFont;
+}
+
+struct MadeFont {
+    HFONT font;
+    int tenths;
+};
+
+// The system's dialog font at the largest size up to 9 pt at which the longest caption of
+// the left column still ends before the input fields, as the layout was drawn.
+MadeFont LayoutFont(HWND hwnd, int dpi, int pointSize) {
+    LOGFONTW font = DialogFont();
     const int room = MulDiv(Px(2160 - 120) - 4, dpi, 96);
     for (int tenths = pointSize * 10; tenths >= 60; tenths -= 5) {
         font.lfHeight = -MulDiv(tenths, dpi, 720);
         HFONT made = CreateFontIndirectW(&font);
         if (pointSize < 9 || tenths == 60 ||
             TextSize(hwnd, made, L"Volume at observed temp.").cx <= room) {
-            return made;
+            return {made, tenths};
         }
         DeleteObject(made);
     }
-    return nullptr;
+    return {nullptr, 0};
 }
 
 // A push button of this window never takes the default button's look, which the dialog
@@ -130,7 +140,8 @@ Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
     about_.OnClosed([this] {
         if (running_ && hwnd_ != nullptr && !IsWindowVisible(hwnd_)) Exit();
     });
-    controls_ = std::make_unique<Win32Controls>(hwnd_, [this](HWND label) { Fit(label); });
+    controls_ = std::make_unique<Win32Controls>(
+        hwnd_, [this](form::Control c, HWND control) { Written(c, control); });
     printable_ = std::make_unique<Win32PrintWindow>(*this, services_.printer);
     ShowWindow(hwnd_, show);
     UpdateWindow(hwnd_);
@@ -158,6 +169,14 @@ HWND Form1Window::Child(std::string_view name) const {
 }
 
 HWND Form1Window::AddControl(const ControlRow& row, int id) {
+    if (form::IsResult(row)) {
+        const HWND field = MakeResultField(hwnd_, id, PlaceOf(row), instance_);
+        if (field == nullptr) throw std::runtime_error("a control could not be made");
+        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        AnswerScreenReaders(field, said_);
+        SetTip(row);
+        return field;
+    }
     const wchar_t* cls = L"STATIC";
     DWORD style = WS_CHILD | (row.visible ? WS_VISIBLE : 0);
     // Each control with a tab stop is a group of its own, but for the options together.
@@ -231,8 +250,71 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
         SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
     }
     if (row.kind == Kind::Label && row.sizesItself) Fit(child);
+    if (row.kind == Kind::TextBox || row.kind == Kind::ComboBox) {
+        AnswerScreenReaders(child, said_);
+        SetTip(row);
+    }
     return child;
 }
+
+const ControlRow& Form1Window::RowOf(HWND control) const {
+    const auto row = static_cast<std::size_t>(GetDlgCtrlID(control) - kFirstControlId);
+    if (row >= form::kForm1Controls.size()) throw std::logic_error("not a control of Form1");
+    return form::kForm1Controls[row];
+}
+
+std::string Form1Window::TextOf(std::string_view name) const { return WindowText(Child(name)); }
+
+void Form1Window::SetTip(const ControlRow& row) {
+    std::string tip = form::TipText(row, [this](std::string_view name) { return TextOf(name); });
+    const HWND control = Child(row.name);
+    if (const auto cut = cut_.find(control); cut != cut_.end() && cut->second) {
+        tip += "\n" + WindowText(control);  // the whole of a result cut at the legible size
+    }
+    tips_.Set(hwnd_, control, tip);
+}
+
+void Form1Window::Written(form::Control c, HWND control) {
+    const ControlRow& row = RowOf(control);
+    if (row.kind == Kind::Label && row.sizesItself) Fit(control);
+    if (form::IsResult(row)) {
+        FitResult(control);
+        AnnounceValueChange(control);
+    }
+    if (const form::CaptionedField* named = form::CaptionedBy(c)) {
+        SetTip(*form::FindRow(form::kForm1Controls, form::NameOf(named->field)));
+    }
+}
+
+void Form1Window::FitResult(HWND field) {
+    // A result wider than its field is drawn smaller until it fits, whole: a digit cut off
+    // would be a wrong number. Below a legible size it is shown from its start, and whole
+    // in its tooltip and to a screen reader.
+    const std::wstring text = Wide(WindowText(field));
+    const FittedSize fitted =
+        FitToField(field, text, resultFonts_, fontTenths_, form::kLegibleTenthsOfAPoint);
+    const HFONT font = fitted.tenths == fontTenths_ ? font_ : resultFonts_.At(fitted.tenths);
+    if (reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)) != font) {
+        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    bool& cut = cut_[field];
+    if (cut || !fitted.whole) {
+        cut = !fitted.whole;
+        SetTip(RowOf(field));
+    }
+}
+
+std::wstring Form1Window::Said::Name(HWND control) const {
+    return Wide(form::SpokenName(form::kForm1Controls, w_.RowOf(control),
+                                 [this](std::string_view name) { return w_.TextOf(name); }));
+}
+
+std::optional<std::wstring> Form1Window::Said::Value(HWND control) const {
+    if (!form::IsResult(w_.RowOf(control))) return std::nullopt;
+    return Wide(WindowText(control));  // the whole result, however it is drawn
+}
+
+std::wstring Form1Window::Said::Description(HWND control) const { return w_.tips_.Of(control); }
 
 void Form1Window::Fit(HWND label) const {
     const HFONT font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
@@ -269,9 +351,16 @@ void Form1Window::WidenToLongestEntry(HWND list) const {
                  place.bottom - place.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Form1Window::MakeFonts() {
+    const MadeFont layout = LayoutFont(hwnd_, dpi_, 9);
+    font_ = layout.font;
+    fontTenths_ = layout.tenths;
+    degreeFont_ = LayoutFont(hwnd_, dpi_, 6).font;
+    resultFonts_.Reset(DialogFont(), dpi_);
+}
+
 void Form1Window::Build() {
-    font_ = LayoutFont(hwnd_, dpi_, 9);
-    degreeFont_ = LayoutFont(hwnd_, dpi_, 6);
+    MakeFonts();
 
     // Controls without a tab stop first, in the table's order (later ones drawn above);
     // then the tab stops in the tab order, which is the order of the window's children.
@@ -309,6 +398,7 @@ void Form1Window::Layout() {
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == Kind::Label && row.sizesItself) Fit(w);
         if (row.kind == Kind::ComboBox) WidenToLongestEntry(w);
+        if (form::IsResult(row)) FitResult(w);
     }
     PlaceDegreeMarks();
     InvalidateRect(hwnd_, nullptr, TRUE);
@@ -335,8 +425,7 @@ void Form1Window::DpiChanged(int dpi, const RECT& suggested) {
     // the window where Windows suggests, at its new size.
     dpi_ = dpi;
     const HFONT oldFont = font_, oldDegreeFont = degreeFont_;
-    font_ = LayoutFont(hwnd_, dpi_, 9);
-    degreeFont_ = LayoutFont(hwnd_, dpi_, 6);
+    MakeFonts();
     Layout();
     DeleteObject(oldFont);
     DeleteObject(oldDegreeFont);
@@ -350,7 +439,7 @@ void Form1Window::SetBackground(HWND control, std::optional<COLORREF> colour) {
     } else {
         backgrounds_.erase(control);
     }
-    InvalidateRect(control, nullptr, TRUE);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void Form1Window::SetFormBackground(std::optional<COLORREF> colour) {

@@ -17,6 +17,9 @@
 #include "report/print_window.h"
 #include "win32/about_window.h"
 #include "win32/gdi_printer.h"
+#include "win32/result_field.h"
+#include "win32/screen_reader.h"
+#include "win32/tooltips.h"
 #include "win32/win.h"
 #include "win32/win32_controls.h"
 
@@ -49,13 +52,21 @@ class Form1Window {
     std::optional<COLORREF> FormBackground() const { return formBackground_; }
     void SetFormBackground(std::optional<COLORREF> colour);
     int Dpi() const { return dpi_; }
+    // What the control's tooltip says now.
+    std::wstring TipOf(HWND control) const { return tips_.Of(control); }
 
   private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     LRESULT Handle(UINT message, WPARAM wp, LPARAM lp);
     void Build();
+    void MakeFonts();  // for the window's DPI
     HWND AddControl(const form::ControlRow& row, int id);
     void Fit(HWND label) const;
+    void Written(form::Control c, HWND control);  // after a command wrote its text
+    void FitResult(HWND field);
+    void SetTip(const form::ControlRow& row);
+    const form::ControlRow& RowOf(HWND control) const;
+    std::string TextOf(std::string_view name) const;
     void WidenToLongestEntry(HWND list) const;
     void Layout();            // every control, at a new DPI
     void PlaceDegreeMarks();  // after their captions
@@ -74,6 +85,20 @@ class Form1Window {
     HWND hwnd_ = nullptr;
     int dpi_ = 96;
     HFONT font_ = nullptr;
+    int fontTenths_ = 90;       // font_'s size
+    FontSizes resultFonts_;     // font_ at the sizes a result may be drawn in
+    std::map<HWND, bool> cut_;  // a result wider than its field even at the legible size
+    Tooltips tips_;
+    class Said : public SpokenTexts {
+      public:
+        explicit Said(const Form1Window& w) : w_(w) {}
+        std::wstring Name(HWND control) const override;
+        std::optional<std::wstring> Value(HWND control) const override;
+        std::wstring Description(HWND control) const override;
+
+      private:
+        const Form1Window& w_;
+    } said_{*this};
     HFONT degreeFont_ = nullptr;
     std::unique_ptr<Win32Controls> controls_;
     std::unique_ptr<report::PrintWindow> printable_;

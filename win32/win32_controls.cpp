@@ -9,8 +9,8 @@
 
 namespace win32 {
 
-Win32Controls::Win32Controls(HWND window, std::function<void(HWND)> fit)
-    : window_(window), fit_(std::move(fit)) {
+Win32Controls::Win32Controls(HWND window, std::function<void(form::Control, HWND)> written)
+    : window_(window), written_(std::move(written)) {
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const auto name = form::NameOf(static_cast<form::Control>(i));
         if (Child(name) == nullptr) {
@@ -30,8 +30,7 @@ std::string Win32Controls::Text(form::Control c) const {
 void Win32Controls::SetText(form::Control c, std::string_view text) {
     const HWND child = Child(form::NameOf(c));
     SetWindowTextUtf8(child, text);
-    const form::ControlRow* row = form::FindRow(form::kForm1Controls, form::NameOf(c));
-    if (row != nullptr && row->sizesItself) fit_(child);
+    written_(c, child);
 }
 
 bool Win32Controls::IsVacuumSelected() const {

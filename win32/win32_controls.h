@@ -12,8 +12,9 @@ namespace win32 {
 
 class Win32Controls : public form::Controls {
   public:
-    // fit: makes a label that sizes itself take its new caption's size.
-    Win32Controls(HWND window, std::function<void(HWND)> fit);
+    // written: called after each text a command writes, with the control (a label that
+    // sizes itself takes its caption's size, a result is fitted to its field).
+    Win32Controls(HWND window, std::function<void(form::Control, HWND)> written);
 
     std::string Text(form::Control c) const override;
     void SetText(form::Control c, std::string_view text) override;
@@ -23,7 +24,7 @@ class Win32Controls : public form::Controls {
 
   private:
     HWND window_;
-    std::function<void(HWND)> fit_;
+    std::function<void(form::Control, HWND)> written_;
 };
 
 }  // namespace win32

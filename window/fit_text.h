@@ -4,11 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "form/window_description.h"
+
 namespace window {
 
-// The smallest text the window draws: a font of 6 px at 96 dpi. It is given in points, so
-// it grows with the screen's scale factor, and on the page it is the same size on paper.
-inline constexpr double kLegiblePoints = 4.5;
+// The smallest text the window draws (form/window_description.h).
+inline constexpr double kLegiblePoints = form::kLegibleTenthsOfAPoint / 10.0;
 
 // Which page the text is measured for as well as the screen: the page is drawn at its own
 // resolution, where a text may come out a little wider than on the screen.

@@ -1,0 +1,226 @@
+// The results and inputs of the Windows window in this process, as an operator and a screen
+// reader meet them: a result wider than its field drawn smaller until it fits, down to the
+// legible size and then whole in its tooltip and its accessible value; each field named by
+// its caption; the results selectable and copied; the tooltips from the description.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "form/window_description.h"
+#include "win32/form1_window.h"
+#include "win32/ids.h"
+#include "win32/wide_text.h"
+#include "win32/win.h"
+// after win.h, which keeps MessageBox a name of ours
+#include <oleacc.h>
+
+namespace win32 {
+namespace {
+
+class SilentMessages : public form::MessageBox {
+  public:
+    void Show(std::string_view, std::string_view) override { ++shown; }
+    int shown = 0;
+};
+
+// What MSAA says of a control: asked as a screen reader asks, through WM_GETOBJECT.
+struct Said {
+    std::wstring name, value, description;
+};
+
+class Form1Fields : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        messages = std::make_shared<SilentMessages>();
+        window = std::make_unique<Form1Window>(GetModuleHandleW(nullptr),
+                                               Form1Window::Services{.messages = messages},
+                                               SW_SHOWNOACTIVATE);
+    }
+    void TearDown() override {
+        window.reset();
+        CoUninitialize();
+    }
+
+    HWND At(const char* name) const { return window->Child(name); }
+    void Type(const char* name, const char* text) const { SetWindowTextUtf8(At(name), text); }
+    void Click(const char* name) const { SendMessageW(At(name), BM_CLICK, 0, 0); }
+    void Calculate(const char* quantity, const char* temperature, const char* density) const {
+        Type("Text1", quantity);
+        Type("Combo2", temperature);
+        Type("Combo1", density);
+        Click("Command3");
+    }
+
+    // The text's width in the control's font against the room its client area has.
+    bool ShownWhole(HWND field) const {
+        const std::wstring text = Wide(WindowText(field));
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0));
+        HDC dc = GetDC(field);
+        const HGDIOBJ old = SelectObject(dc, font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(field, dc);
+        RECT client{};
+        GetClientRect(field, &client);
+        return size.cx <= client.right - client.left;
+    }
+    static int FontTenths(HWND control, int dpi) {
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        LOGFONTW info{};
+        GetObjectW(font, sizeof info, &info);
+        const int pixels = info.lfHeight < 0 ? -info.lfHeight : info.lfHeight;
+        return MulDiv(pixels, 720, dpi);
+    }
+
+    static Said ReadAloud(HWND control) {
+        IAccessible* object = nullptr;
+        Said said;
+        const HRESULT found =
+            AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                       __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+        if (FAILED(found) || object == nullptr) {
+            ADD_FAILURE() << "no accessible object: " << std::hex << found << " answer "
+                          << SendMessageW(control, WM_GETOBJECT, 0, OBJID_CLIENT);
+            return said;
+        }
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        using Getter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+        auto ask = [&](Getter get) {
+            BSTR text = nullptr;
+            const HRESULT hr = (object->*get)(self, &text);
+            if (FAILED(hr)) ADD_FAILURE() << "asked, and failed: " << std::hex << hr;
+            std::wstring taken = text != nullptr ? text : L"";
+            SysFreeString(text);
+            return taken;
+        };
+        said.name = ask(&IAccessible::get_accName);
+        said.value = ask(&IAccessible::get_accValue);
+        said.description = ask(&IAccessible::get_accDescription);
+        object->Release();
+        return said;
+    }
+
+    std::shared_ptr<SilentMessages> messages;
+    std::unique_ptr<Form1Window> window;
+};
+
+TEST_F(Form1Fields, ALongResultIsDrawnSmallerUntilItFitsWhole) {
+    Calculate("123456789", "25.0", "0.8500");
+    ASSERT_EQ(messages->shown, 0);
+    const HWND volume = At("Label13"), factor = At("Label10");
+    EXPECT_EQ(WindowText(volume).substr(0, 8), "122,432,");
+    EXPECT_TRUE(ShownWhole(volume)) << WindowText(volume);
+    EXPECT_LT(FontTenths(volume, window->Dpi()), FontTenths(factor, window->Dpi()));
+    EXPECT_TRUE(ShownWhole(At("Label14"))) << WindowText(At("Label14"));
+    EXPECT_EQ(window->TipOf(volume), L"Volume at 15 \u00B0C, m3") << "whole: no text in the tip";
+
+    // A short result afterwards is drawn at the window's size again.
+    Calculate("100", "25.0", "0.8500");
+    EXPECT_EQ(FontTenths(volume, window->Dpi()), FontTenths(factor, window->Dpi()));
+}
+
+TEST_F(Form1Fields, EveryResultIsWholeOnScreenOrDrawnAtTheLegibleSizeAndWholeInItsTip) {
+    // Twelve digits and more: whole in a smaller font where the system's font is narrow
+    // enough, else at the legible size with the whole text in the tip; never cut unseen.
+    for (const char* quantity : {"123456789012", "12345678901234", "1e20"}) {
+        Calculate(quantity, "25.0", "0.8500");
+        ASSERT_EQ(messages->shown, 0) << quantity;
+        for (const char* name : {"Label13", "Label14"}) {
+            const HWND field = At(name);
+            const int tenths = FontTenths(field, window->Dpi());
+            EXPECT_GE(tenths, form::kLegibleTenthsOfAPoint) << quantity << " " << name;
+            const std::wstring tip = window->TipOf(field);
+            if (ShownWhole(field)) {
+                EXPECT_EQ(tip.find(L'\n'), std::wstring::npos) << quantity << " " << name;
+            } else {
+                EXPECT_EQ(tenths, form::kLegibleTenthsOfAPoint) << quantity << " " << name;
+                EXPECT_EQ(tip.substr(tip.find(L'\n') + 1), Wide(WindowText(field))) << name;
+            }
+        }
+    }
+}
+
+TEST_F(Form1Fields, AResultTooLongForTheLegibleSizeIsWholeInItsTipAndToAScreenReader) {
+    Calculate("1e300", "25.0", "0.8500");
+    ASSERT_EQ(messages->shown, 0);
+    const HWND volume = At("Label13");
+    const std::wstring whole = Wide(WindowText(volume));
+    ASSERT_GT(whole.size(), 300u);
+    EXPECT_FALSE(ShownWhole(volume));
+    EXPECT_EQ(FontTenths(volume, window->Dpi()), form::kLegibleTenthsOfAPoint);
+    EXPECT_EQ(window->TipOf(volume), L"Volume at 15 \u00B0C, m3\n" + whole);
+    EXPECT_EQ(ReadAloud(volume).value, whole);
+
+    Calculate("100", "25.0", "0.8500");
+    EXPECT_EQ(window->TipOf(volume), L"Volume at 15 \u00B0C, m3");
+}
+
+struct NamedCase {
+    const char* control;
+    const wchar_t* name;
+};
+
+TEST_F(Form1Fields, EachFieldIsReadWithItsCaptionAndEachResultWithItsValue) {
+    Calculate("120", "25.0", "0.8500");
+    ASSERT_EQ(messages->shown, 0);
+    for (const NamedCase& c :
+         {NamedCase{"Text1", L"Volume at observed temp."}, NamedCase{"Combo2", L"Temperature"},
+          NamedCase{"Combo1", L"Density (vac.) at 15 \u00B0C"},
+          NamedCase{"Combo3", L"Coeff. of expantion"},
+          NamedCase{"Label26", L"Density (air) at 15 \u00B0C"}, NamedCase{"Label10", L"V.C.F."},
+          NamedCase{"Label13", L"Volume at 15 \u00B0C"}, NamedCase{"Label14", L"Tonnes"}}) {
+        const Said said = ReadAloud(At(c.control));
+        EXPECT_EQ(said.name, c.name) << c.control;
+        EXPECT_EQ(said.description, window->TipOf(At(c.control))) << c.control;
+    }
+    EXPECT_EQ(ReadAloud(At("Label10")).value, L"0.9917");
+    EXPECT_EQ(ReadAloud(At("Label13")).value, Wide(WindowText(At("Label13"))));
+    EXPECT_EQ(ReadAloud(At("Text1")).value, L"120");
+
+    // In mass mode the quantity and the second result take the other captions.
+    Click("Command1");
+    EXPECT_EQ(ReadAloud(At("Text1")).name, L"Tonnes");
+    EXPECT_EQ(ReadAloud(At("Label14")).name, L"Volume at observed temp.");
+    EXPECT_EQ(window->TipOf(At("Text1")), L"Tonnes, mt");
+}
+
+TEST_F(Form1Fields, TooltipsAreTheDescriptionsTexts) {
+    for (const char* name : {"Combo2", "Combo1", "Combo3", "Label26", "Label10", "Label13"}) {
+        const form::ControlRow* row = form::FindRow(form::kForm1Controls, name);
+        EXPECT_EQ(window->TipOf(At(name)), Wide(row->tip)) << name;
+    }
+    EXPECT_EQ(window->TipOf(At("Text1")), L"Volume at observed temp., m3");
+    EXPECT_EQ(window->TipOf(At("Label14")), L"Tonnes, mt");
+}
+
+TEST_F(Form1Fields, AResultCanBeSelectedAndCopiedButIsNoTabStop) {
+    Calculate("120", "25.0", "0.8500");
+    const HWND factor = At("Label10");
+    const LONG_PTR style = GetWindowLongPtrW(factor, GWL_STYLE);
+    EXPECT_EQ(style & WS_TABSTOP, 0);
+    EXPECT_NE(style & WS_BORDER, 0);
+    wchar_t cls[16]{};
+    GetClassNameW(factor, cls, 16);
+    EXPECT_STREQ(cls, L"Edit");
+    EXPECT_NE(style & ES_READONLY, 0) << "a result is not for typing in";
+
+    SendMessageW(factor, EM_SETSEL, 0, -1);
+    SendMessageW(factor, WM_COPY, 0, 0);
+    ASSERT_TRUE(OpenClipboard(window->Handle()));
+    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    std::wstring copied;
+    if (data != nullptr) {
+        copied = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    EXPECT_EQ(copied, L"0.9917");
+}
+
+}  // namespace
+}  // namespace win32

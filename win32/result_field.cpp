@@ -1,0 +1,128 @@
+#include "win32/result_field.h"
+
+#include <algorithm>
+
+namespace win32 {
+namespace {
+
+int LineHeight(HWND field) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0));
+    HDC dc = GetDC(field);
+    const HGDIOBJ old = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(field, dc);
+    return metrics.tmHeight;
+}
+
+bool Framed(HWND field) { return (GetWindowLongPtrW(field, GWL_STYLE) & WS_BORDER) != 0; }
+
+// The client area: inside the border, one line high, in the middle.
+void PlaceClient(HWND field, RECT& r) {
+    if (Framed(field)) InflateRect(&r, -1, -1);
+    const int line = LineHeight(field);
+    const int room = r.bottom - r.top;
+    if (room > line) {
+        r.top += (room - line) / 2;
+        r.bottom = r.top + line;
+    }
+}
+
+void PaintFrame(HWND field) {
+    RECT window{}, client{};
+    GetWindowRect(field, &window);
+    GetClientRect(field, &client);
+    MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -window.left, -window.top);
+    OffsetRect(&window, -window.left, -window.top);
+    HDC dc = GetWindowDC(field);
+    // The ground the field's text is drawn on, as its parent gives it.
+    auto ground = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(field), WM_CTLCOLORSTATIC,
+                                                        reinterpret_cast<WPARAM>(dc),
+                                                        reinterpret_cast<LPARAM>(field)));
+    if (ground == nullptr) ground = GetSysColorBrush(COLOR_BTNFACE);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    FillRect(dc, &window, ground);
+    if (Framed(field)) FrameRect(dc, &window, GetSysColorBrush(COLOR_WINDOWFRAME));
+    ReleaseDC(field, dc);
+}
+
+LRESULT CALLBACK ResultProc(HWND field, UINT message, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    switch (message) {
+        case WM_NCCALCSIZE:
+            PlaceClient(field, *reinterpret_cast<RECT*>(lp));
+            return 0;
+        case WM_NCPAINT:
+            PaintFrame(field);
+            return 0;
+        case WM_SETFONT: {
+            const LRESULT done = DefSubclassProc(field, message, wp, lp);
+            SetWindowPos(
+                field, nullptr, 0, 0, 0, 0,
+                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+            return done;
+        }
+        default:
+            return DefSubclassProc(field, message, wp, lp);
+    }
+}
+
+}  // namespace
+
+HWND MakeResultField(HWND parent, int id, const RECT& place, HINSTANCE instance) {
+    const HWND field = CreateWindowExW(
+        0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL | ES_LEFT, place.left,
+        place.top, place.right - place.left, place.bottom - place.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    if (field == nullptr) return nullptr;
+    SendMessageW(field, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(field, &ResultProc, 1, 0);
+    SetWindowLongPtrW(field, GWL_STYLE, GetWindowLongPtrW(field, GWL_STYLE) | WS_BORDER);
+    SetWindowPos(field, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return field;
+}
+
+void FontSizes::Reset(const LOGFONTW& base, int dpi) {
+    for (auto& [tenths, font] : fonts_) DeleteObject(font);
+    fonts_.clear();
+    base_ = base;
+    dpi_ = dpi;
+}
+
+HFONT FontSizes::At(int tenths) {
+    auto [it, made] = fonts_.emplace(tenths, nullptr);
+    if (made) {
+        LOGFONTW font = base_;
+        font.lfHeight = -MulDiv(tenths, dpi_, 720);
+        it->second = CreateFontIndirectW(&font);
+    }
+    return it->second;
+}
+
+FittedSize FitToField(HWND field, std::wstring_view text, FontSizes& sizes, int largest,
+                      int smallest) {
+    RECT client{};
+    GetClientRect(field, &client);
+    const auto margins = SendMessageW(field, EM_GETMARGINS, 0, 0);
+    const int room = client.right - client.left - LOWORD(margins) - HIWORD(margins) - 1;
+    HDC dc = GetDC(field);
+    const HGDIOBJ old = SelectObject(dc, sizes.At(largest));
+    FittedSize fitted{largest, true};
+    for (;; fitted.tenths = std::max(smallest, fitted.tenths - 5)) {
+        SelectObject(dc, sizes.At(fitted.tenths));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+        if (size.cx <= room) break;
+        if (fitted.tenths <= smallest) {
+            fitted.whole = false;
+            break;
+        }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(field, dc);
+    return fitted;
+}
+
+}  // namespace win32
