@@ -19,13 +19,15 @@ class Job {
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    void Start() {
+    int Start() {  // the job's id
         DOCINFOW info{};
         info.cbSize = sizeof info;
         info.lpszDocName = kDocumentName;
-        if (StartDocW(dc_, &info) <= 0) throw PrintError("the printer refused the job");
+        const int job = StartDocW(dc_, &info);
+        if (job <= 0) throw PrintError("the printer refused the job");
         started_ = true;
         if (StartPage(dc_) <= 0) throw PrintError("the printer refused the page");
+        return job;
     }
     void End() {
         if (EndPage(dc_) <= 0) throw PrintError("the page could not be finished");
@@ -40,28 +42,16 @@ class Job {
     bool ended_ = false;
 };
 
-// The spooler's library is loaded when the first page is printed, not at start-up: loading
-// it finds the printers (under Wine it asks CUPS for every queue), which costs the window's
-// first paint more than all its controls.
-std::wstring DefaultPrinter() {
-    using GetDefault = BOOL(WINAPI*)(LPWSTR, LPDWORD);
-    static HMODULE spooler = LoadLibraryW(L"winspool.drv");
-    if (spooler == nullptr) throw PrintError("no print spooler");
-    const auto get = reinterpret_cast<GetDefault>(
-        reinterpret_cast<void*>(GetProcAddress(spooler, "GetDefaultPrinterW")));
-    if (get == nullptr) throw PrintError("no print spooler");
-    DWORD size = 0;
-    get(nullptr, &size);
-    if (size == 0) throw PrintError("no default printer");
-    std::vector<wchar_t> name(size, L'\0');
-    if (!get(name.data(), &size)) throw PrintError("no default printer");
-    return name.data();
-}
-
 }  // namespace
 
+GdiPrinter::GdiPrinter(std::shared_ptr<Spooler> spooler)
+    : spooler_(spooler ? std::move(spooler) : SystemSpooler()) {}
+
 void GdiPrinter::PrintPage(const ClientImage& image) {
-    const std::wstring printer = DefaultPrinter();
+    const std::wstring printer = spooler_->DefaultPrinter();
+    if (const std::string problem = spooler_->PrinterState(printer); !problem.empty()) {
+        throw PrintError(problem);
+    }
     HDC dc = CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, nullptr);
     if (dc == nullptr) throw PrintError("the printer cannot be opened");
     Job job(dc);
@@ -102,7 +92,7 @@ void GdiPrinter::PrintPage(const ClientImage& image) {
     if (rows != image.height) throw PrintError("the window's image could not be read");
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // opaque
 
-    job.Start();
+    const int id = job.Start();
     SetStretchBltMode(dc, HALFTONE);
     if (StretchDIBits(dc, left, top, static_cast<int>(w), static_cast<int>(h), 0, 0, image.width,
                       image.height, pixels.data(), &bits, DIB_RGB_COLORS,
@@ -110,6 +100,10 @@ void GdiPrinter::PrintPage(const ClientImage& image) {
         throw PrintError("the page could not be drawn");
     }
     job.End();
+    if (const std::string problem = spooler_->JobState(printer, id); !problem.empty()) {
+        spooler_->Cancel(printer, id);
+        throw PrintError(problem);
+    }
 }
 
 }  // namespace win32

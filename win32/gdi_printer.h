@@ -2,8 +2,10 @@
 
 // The window's image as one page on the default printer, through GDI, with no dialog.
 
+#include <memory>
 #include <stdexcept>
 
+#include "win32/spooler.h"
 #include "win32/win.h"
 
 namespace win32 {
@@ -27,10 +29,16 @@ class PagePrinter {
     virtual void PrintPage(const ClientImage& image) = 0;
 };
 
-// The default printer (GetDefaultPrinterW, CreateDCW, StartDocW ... EndDoc).
+// The default printer (GetDefaultPrinterW, CreateDCW, StartDocW ... EndDoc). A printer the
+// spooler reports stopped or offline gets no job; a job it holds or refuses afterwards is
+// cancelled and the page reported as not printed.
 class GdiPrinter : public PagePrinter {
   public:
+    explicit GdiPrinter(std::shared_ptr<Spooler> spooler = nullptr);
     void PrintPage(const ClientImage& image) override;
+
+  private:
+    std::shared_ptr<Spooler> spooler_;
 };
 
 inline constexpr double kMarginMm = 10.0;
