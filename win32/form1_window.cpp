@@ -304,6 +304,41 @@ void Form1Window::FitResult(HWND field) {
     }
 }
 
+void Form1Window::ReadyForThePage() {
+    BackFromThePage();
+    for (const ControlRow& row : form::kForm1Controls) {
+        if (!form::IsResult(row) && row.kind != Kind::TextBox) continue;
+        const HWND field = Child(row.name);
+        AsOnScreen kept{field,
+                        reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)),
+                        {},
+                        static_cast<DWORD>(SendMessageW(field, EM_GETSEL, 0, 0))};
+        const std::wstring text = Wide(WindowText(field));
+        SendMessageW(field, EM_SETSEL, 0, 0);
+        SendMessageW(field, EM_SCROLLCARET, 0, 0);
+        const FittedSize fitted =
+            FitToField(field, text, resultFonts_, fontTenths_, form::kLegibleTenthsOfAPoint);
+        const HFONT font = fitted.tenths == fontTenths_ ? font_ : resultFonts_.At(fitted.tenths);
+        if (font != kept.font)
+            SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        if (!fitted.whole) {
+            kept.text = text;
+            SetWindowTextW(field, StartWithEllipsis(field, text).c_str());
+        }
+        onScreen_.push_back(std::move(kept));
+    }
+}
+
+void Form1Window::BackFromThePage() {
+    for (const AsOnScreen& kept : onScreen_) {
+        if (!kept.text.empty()) SetWindowTextW(kept.field, kept.text.c_str());
+        SendMessageW(kept.field, WM_SETFONT, reinterpret_cast<WPARAM>(kept.font), TRUE);
+        SendMessageW(kept.field, EM_SETSEL, LOWORD(kept.selection), HIWORD(kept.selection));
+        SendMessageW(kept.field, EM_SCROLLCARET, 0, 0);
+    }
+    onScreen_.clear();
+}
+
 std::wstring Form1Window::Said::Name(HWND control) const {
     return Wide(form::SpokenName(form::kForm1Controls, w_.RowOf(control),
                                  [this](std::string_view name) { return w_.TextOf(name); }));

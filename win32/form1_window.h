@@ -52,6 +52,11 @@ class Form1Window {
     std::optional<COLORREF> FormBackground() const { return formBackground_; }
     void SetFormBackground(std::optional<COLORREF> colour);
     int Dpi() const { return dpi_; }
+    // The quantity and the results as the page shows them, until BackFromThePage: each from
+    // its start, drawn smaller until it fits whole down to the legible size, and one still
+    // wider ending in an ellipsis, so that no cut number reads as whole on paper.
+    void ReadyForThePage();
+    void BackFromThePage();
     // What the control's tooltip says now.
     std::wstring TipOf(HWND control) const { return tips_.Of(control); }
 
@@ -89,6 +94,13 @@ class Form1Window {
     FontSizes resultFonts_;     // font_ at the sizes a result may be drawn in
     std::map<HWND, bool> cut_;  // a result wider than its field even at the legible size
     Tooltips tips_;
+    struct AsOnScreen {
+        HWND field;
+        HFONT font;
+        std::wstring text;  // empty: the page showed it as it is
+        DWORD selection;
+    };
+    std::vector<AsOnScreen> onScreen_;  // what ReadyForThePage changed
     class Said : public SpokenTexts {
       public:
         explicit Said(const Form1Window& w) : w_(w) {}

@@ -90,8 +90,13 @@ void Win32PrintWindow::PrintImage() {
     // The page shows no caret or focus frame; the focus comes back afterwards.
     const HWND focus = GetFocus();
     SetFocus(hwnd);
+    struct PageTexts {
+        Form1Window& w;
+        ~PageTexts() { w.BackFromThePage(); }
+    } pageTexts{window_};
+    window_.ReadyForThePage();
     RedrawWindow(hwnd, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT client{};
     GetClientRect(hwnd, &client);
     ClientImage image{client.right, client.bottom, window_.Dpi(), nullptr};
@@ -103,6 +108,7 @@ void Win32PrintWindow::PrintImage() {
     SelectObject(copy, old);
     DeleteDC(copy);
     ReleaseDC(hwnd, source);
+    window_.BackFromThePage();
     if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
     struct Free {
         HBITMAP b;

@@ -101,12 +101,38 @@ HFONT FontSizes::At(int tenths) {
     return it->second;
 }
 
-FittedSize FitToField(HWND field, std::wstring_view text, FontSizes& sizes, int largest,
-                      int smallest) {
+namespace {
+
+int RoomOf(HWND field) {
     RECT client{};
     GetClientRect(field, &client);
     const auto margins = SendMessageW(field, EM_GETMARGINS, 0, 0);
-    const int room = client.right - client.left - LOWORD(margins) - HIWORD(margins) - 1;
+    return client.right - client.left - LOWORD(margins) - HIWORD(margins) - 1;
+}
+
+}  // namespace
+
+std::wstring StartWithEllipsis(HWND field, std::wstring_view text) {
+    const int room = RoomOf(field);
+    HDC dc = GetDC(field);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+    std::wstring shown;
+    for (std::size_t n = text.size();; --n) {
+        shown.assign(text.substr(0, n));
+        shown += L'\u2026';
+        SIZE size{};
+        GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+        if (size.cx <= room || n == 0) break;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(field, dc);
+    return shown;
+}
+
+FittedSize FitToField(HWND field, std::wstring_view text, FontSizes& sizes, int largest,
+                      int smallest) {
+    const int room = RoomOf(field);
     HDC dc = GetDC(field);
     const HGDIOBJ old = SelectObject(dc, sizes.At(largest));
     FittedSize fitted{largest, true};

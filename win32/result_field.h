@@ -7,6 +7,7 @@
 // as not every edit control keeps that bit.
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "win32/win.h"
@@ -41,5 +42,9 @@ struct FittedSize {
 // the field's width whole.
 FittedSize FitToField(HWND field, std::wstring_view text, FontSizes& sizes, int largest,
                       int smallest);
+
+// The longest start of `text` that, with "…" after it, fits the field's width in its font:
+// a number cut on paper must not read as whole.
+std::wstring StartWithEllipsis(HWND field, std::wstring_view text);
 
 }  // namespace win32

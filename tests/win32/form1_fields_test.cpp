@@ -160,6 +160,34 @@ TEST_F(Form1Fields, AResultTooLongForTheLegibleSizeIsWholeInItsTipAndToAScreenRe
     EXPECT_EQ(window->TipOf(volume), L"Volume at 15 \u00B0C, m3");
 }
 
+TEST_F(Form1Fields, OnThePageTheQuantityIsShownFromItsStartAndNoCutNumberReadsAsWhole) {
+    Calculate("1e300", "25.0", "0.8500");
+    ASSERT_EQ(messages->shown, 0);
+    const HWND quantity = At("Text1"), volume = At("Label13");
+    Type("Text1", "125000.12345");
+    SendMessageW(quantity, EM_SETSEL, 12, 12);  // the caret at the end: its start scrolled away
+    SendMessageW(quantity, EM_SCROLLCARET, 0, 0);
+    const std::string volumeText = WindowText(volume);
+    const int tenths = FontTenths(quantity, window->Dpi());
+
+    window->ReadyForThePage();
+    EXPECT_EQ(LOWORD(SendMessageW(quantity, EM_CHARFROMPOS, 0, MAKELPARAM(2, 2))), 0)
+        << "the quantity is not shown from its start";
+    EXPECT_TRUE(ShownWhole(quantity));
+    EXPECT_EQ(WindowText(quantity), "125000.12345");
+    const std::wstring onPage = Wide(WindowText(volume));
+    ASSERT_FALSE(onPage.empty());
+    EXPECT_EQ(onPage.back(), L'\u2026');
+    EXPECT_EQ(Wide(volumeText).substr(0, onPage.size() - 1), onPage.substr(0, onPage.size() - 1));
+    EXPECT_TRUE(ShownWhole(volume));
+
+    window->BackFromThePage();
+    EXPECT_EQ(WindowText(volume), volumeText);
+    EXPECT_EQ(WindowText(quantity), "125000.12345");
+    EXPECT_EQ(FontTenths(quantity, window->Dpi()), tenths);
+    EXPECT_EQ(SendMessageW(quantity, EM_GETSEL, 0, 0), MAKELRESULT(12, 12));
+}
+
 struct NamedCase {
     const char* control;
     const wchar_t* name;
