@@ -61,8 +61,14 @@ const char kHelp[] =
     "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
     "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n"
     "\n"
+#ifdef _WIN32
+    "Numbers are read and written with the decimal separator of your regional settings\n"
+    "and no grouping; --locale NAME (de-DE, en-US, C, ...) uses that locale's\n"
+    "separators as the window does.\n"
+#else
     "Numbers are read and written with \".\" and no grouping; --locale NAME (de_DE,\n"
     "de_DE.UTF-8, en_US, C, ...) uses that locale's separators as the window does.\n"
+#endif
     "Ranges are written with \".\" always.\n";
 
 namespace {

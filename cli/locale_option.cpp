@@ -17,4 +17,6 @@ std::optional<calc::NumberFormat> FormatOfLocale(std::string_view name) {
     return qt::FormatOf(locale);
 }
 
+calc::NumberFormat DefaultFormat() { return kPlainFormat; }
+
 }  // namespace cli

@@ -25,4 +25,11 @@ constexpr bool IsCLocale(std::string_view name) {
 }
 std::optional<calc::NumberFormat> FormatOfLocale(std::string_view name);
 
+// The conventions when no locale is named. On Linux the plain format, whatever the
+// environment says, so that a script gets the same bytes on every machine. On Windows the
+// decimal separator of the user's regional settings ("0,8500" on a German Windows), as
+// Windows programs read and write numbers, but no grouping, so that every number stays one
+// plain field for a script or a CSV reader.
+calc::NumberFormat DefaultFormat();
+
 }  // namespace cli

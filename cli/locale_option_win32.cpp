@@ -20,4 +20,12 @@ std::optional<calc::NumberFormat> FormatOfLocale(std::string_view name) {
     return format;
 }
 
+calc::NumberFormat DefaultFormat() {
+    calc::NumberFormat user;
+    if (!win32::LocaleFormat(LOCALE_NAME_USER_DEFAULT, user) || user.decimal.empty()) {
+        return kPlainFormat;
+    }
+    return calc::NumberFormat{user.decimal, "", 0};
+}
+
 }  // namespace cli

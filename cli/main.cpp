@@ -143,7 +143,7 @@ int Run(const std::vector<std::string>& args) {
             std::cout << "table54b-cli " << TABLE54B_VERSION << '\n';
             return 0;
         }
-        calc::NumberFormat format = cli::kPlainFormat;
+        calc::NumberFormat format = cli::DefaultFormat();
         if (a.values.contains("locale")) {
             const auto named = cli::FormatOfLocale(a.values.at("locale"));
             if (!named) {
