@@ -41,10 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The quantity and the second result are named by their captions, trimmed, as they
         // stand after a switch of mode.
         SpokenCase{"Text1", {}, "Volume at observed temp.", "Volume at observed temp., m3"},
-        SpokenCase{"Text1", {{"Label1", "Metric Tonnes"}, {"Label7", "mt"}}, "Metric Tonnes",
+        SpokenCase{"Text1",
+                   {{"Label1", "Metric Tonnes"}, {"Label7", "mt"}},
+                   "Metric Tonnes",
                    "Metric Tonnes, mt"},
         SpokenCase{"Label14", {}, "Tonnes", "Tonnes, mt"},
-        SpokenCase{"Label14", {{"Label6", " Cubic Meters "}, {"Label12", "m3"}}, "Cubic Meters",
+        SpokenCase{"Label14",
+                   {{"Label6", " Cubic Meters "}, {"Label12", "m3"}},
+                   "Cubic Meters",
                    "Cubic Meters, m3"},
         // A button says its caption; a caption row has no tooltip of its own.
         SpokenCase{"Command3", {}, "CALCULATE", ""}, SpokenCase{"Option4", {}, "Air", ""}));
