@@ -22,11 +22,6 @@ double Checked(double result, const char* what) {
 
 }  // namespace
 
-double Add(double a, double b) {
-    RequireFinite(a, b);
-    return Checked(a + b, "overflow in addition");
-}
-
 double Subtract(double a, double b) {
     RequireFinite(a, b);
     return Checked(a - b, "overflow in subtraction");

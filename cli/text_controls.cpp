@@ -38,14 +38,11 @@ void TextControls::Reopen(const calc::NumberFormat& format) {
         opening_ = &OpeningTextsFor(format);
     written_.fill(false);  // the written texts keep their room for the next writes
     vacuum = true;
-    watched_.reset();
-    firstWrite_.reset();
 }
 
 void TextControls::SetText(Control c, std::string_view text) {
     texts_[Index(c)].assign(text);  // in the room the text already has
     written_[Index(c)] = true;
-    if (watched_ == c && !firstWrite_) firstWrite_ = texts_[Index(c)];
 }
 
 }  // namespace cli

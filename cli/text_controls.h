@@ -33,11 +33,6 @@ class TextControls : public form::Controls {
     void SetText(form::Control c, std::string_view text) override;
     bool IsVacuumSelected() const override { return vacuum; }
 
-    // Keeps the first text a run writes into one control (the factor before it is formatted
-    // for display, for instance); FirstWrite gives it, if it was written.
-    void KeepFirstWrite(form::Control c) { watched_ = c; }
-    const std::optional<std::string>& FirstWrite() const { return firstWrite_; }
-
     bool vacuum = true;
 
   private:
@@ -45,8 +40,6 @@ class TextControls : public form::Controls {
     const OpeningTexts* opening_;  // the texts of the controls not written since it opened
     std::array<std::string, form::kControlCount> texts_{};  // the others'
     std::array<bool, form::kControlCount> written_{};
-    std::optional<form::Control> watched_;
-    std::optional<std::string> firstWrite_;
 };
 
 // Keeps the message the window would show instead of showing it.

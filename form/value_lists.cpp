@@ -26,8 +26,4 @@ std::string EntryText(const StepList& list, int k, const calc::NumberFormat& for
     return ScaledText(list.first + k, list.decimals, calc::DecimalSeparatorOf(format));
 }
 
-std::string InitialCorrection(const calc::NumberFormat& format) {
-    return ScaledText(1, 3, calc::DecimalSeparatorOf(format));
-}
-
 }  // namespace form

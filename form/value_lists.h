@@ -21,6 +21,5 @@ inline constexpr StepList kDensityList{7000, 3750, 4};      // Combo1: 0.7000 ..
 inline constexpr StepList kCorrectionList{70, 41, 5};       // Combo3: 0.00070 .. 0.00110
 
 std::string EntryText(const StepList& list, int k, const calc::NumberFormat& format);
-std::string InitialCorrection(const calc::NumberFormat& format);  // Combo3's "0.001"
 
 }  // namespace form

@@ -10,6 +10,7 @@
 
 #include "about/registry.h"
 #include "about/sys_info.h"
+#include "recording_message_box.h"
 
 namespace about::testing {
 
@@ -91,14 +92,6 @@ class FakeLauncher : public ProgramLauncher {
     std::set<std::string> programs;
     std::vector<std::string> tried;
     std::vector<std::string> started;
-};
-
-class RecordingNotice : public form::MessageBox {
-  public:
-    void Show(std::string_view title, std::string_view prompt) override {
-        shown.push_back(std::string(title) + ": " + std::string(prompt));
-    }
-    std::vector<std::string> shown;
 };
 
 }  // namespace about::testing

@@ -25,26 +25,19 @@ namespace {
 using testing::FakeLauncher;
 using testing::FakeProbe;
 using testing::FakeRegistry;
-using testing::RecordingNotice;
 using testing::Terminated;
 using testing::Value;
-
-class RecordingMessages : public form::MessageBox {
-  public:
-    void Show(std::string_view, std::string_view) override { ++shown; }
-    int shown = 0;
-};
 
 class AboutFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         registry = std::make_shared<FakeRegistry>();
         launcher = std::make_shared<FakeLauncher>();
-        notice = std::make_shared<RecordingNotice>();
+        notice = std::make_shared<form::testing::RecordingMessageBox>();
         about = std::make_shared<FrmAboutBox>(
             SysInfoServices{registry, std::make_shared<FakeProbe>(), launcher, notice});
         form = std::make_unique<window::Form1>(window::Form1::Services{
-            .messages = std::make_shared<RecordingMessages>(),
+            .messages = std::make_shared<form::testing::RecordingMessageBox>(),
             .locale = std::make_shared<window::QtLocaleSource>(QLocale::c()),
             .about = about});
         form->show();
@@ -81,7 +74,7 @@ class AboutFixture : public ::testing::Test {
 
     std::shared_ptr<FakeRegistry> registry;
     std::shared_ptr<FakeLauncher> launcher;
-    std::shared_ptr<RecordingNotice> notice;
+    std::shared_ptr<form::testing::RecordingMessageBox> notice;
     std::shared_ptr<FrmAboutBox> about;
     std::unique_ptr<window::Form1> form;
 };
@@ -175,8 +168,8 @@ TEST_F(AboutFixture, SysInfoWithNothingFoundShowsTheOneMessage) {
     FrmAbout* box = OpenAbout();
     ASSERT_NE(box, nullptr);
     Get<QPushButton>(box, "cmdSysInfo")->click();
-    EXPECT_EQ(notice->shown, std::vector<std::string>{
-                                 "TABLE 54B: System Information Is Unavailable At This Time"});
+    EXPECT_EQ(notice->Said(), std::vector<std::string>{
+                                  "TABLE 54B: System Information Is Unavailable At This Time"});
     EXPECT_TRUE(box->isVisible());
 }
 
@@ -204,7 +197,7 @@ TEST(RealSysInfoButton, StartsTheFirstInstalledProgramWithoutWaiting) {
     ASSERT_NE(mkdtemp(folder), nullptr);
     const fs::path program = fs::path(folder) / "sysinfo";
     fs::copy_file(TABLE54B_RECORD_START, program);
-    auto notice = std::make_shared<RecordingNotice>();
+    auto notice = std::make_shared<form::testing::RecordingMessageBox>();
     FrmAboutBox about(SysInfoServices{
         std::make_shared<StandInRegistry>(std::vector<std::string>{"/nonexistent/tool", program}),
         nullptr, nullptr, notice});
@@ -214,7 +207,7 @@ TEST(RealSysInfoButton, StartsTheFirstInstalledProgramWithoutWaiting) {
     EXPECT_TRUE(started.WasStarted());
     EXPECT_TRUE(started.IsStillRunning());
     EXPECT_TRUE(started.EndsWhenReleased());
-    EXPECT_TRUE(notice->shown.empty());
+    EXPECT_TRUE(notice->Said().empty());
     fs::remove_all(folder);
 }
 

@@ -14,7 +14,6 @@ namespace about {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RecordingNotice;
 using testing::StartedProgram;
 
 class PosixPlatform : public ::testing::Test {
@@ -40,9 +39,9 @@ TEST_F(PosixPlatform, TheButtonStartsTheFirstInstalledProgramWithoutWaiting) {
                               program.string(), "/bin/sh"});
     const auto probe = SystemFileProbe();
     const auto launcher = SystemLauncher();
-    RecordingNotice notice;
+    form::testing::RecordingMessageBox notice;
     StartSysInfo({registry, *probe, *launcher, notice});
-    EXPECT_TRUE(notice.shown.empty()) << notice.shown.front();
+    EXPECT_TRUE(notice.Said().empty()) << notice.Said().front();
     const StartedProgram started{program};
     ASSERT_TRUE(started.WasStarted());
     EXPECT_TRUE(started.IsStillRunning());  // StartSysInfo came back while it runs
@@ -53,10 +52,10 @@ TEST_F(PosixPlatform, WithNoneInstalledTheButtonShowsTheMessage) {
     StandInRegistry registry({(dir / "missing").string(), dir.string()});
     const auto probe = SystemFileProbe();
     const auto launcher = SystemLauncher();
-    RecordingNotice notice;
+    form::testing::RecordingMessageBox notice;
     StartSysInfo({registry, *probe, *launcher, notice});
-    EXPECT_EQ(notice.shown, std::vector<std::string>{
-                                "TABLE 54B: System Information Is Unavailable At This Time"});
+    EXPECT_EQ(notice.Said(), std::vector<std::string>{
+                                 "TABLE 54B: System Information Is Unavailable At This Time"});
 }
 
 TEST_F(PosixPlatform, TheStandInKnowsOnlyTheFirstLookup) {

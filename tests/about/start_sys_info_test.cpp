@@ -11,7 +11,6 @@ namespace {
 using testing::FakeLauncher;
 using testing::FakeProbe;
 using testing::FakeRegistry;
-using testing::RecordingNotice;
 using testing::Terminated;
 using testing::Value;
 
@@ -42,12 +41,12 @@ TEST_P(SysInfo, StartsTheProgramTheRegistryNamesOrShowsTheOneMessage) {
     probe.files = c.files;
     FakeLauncher launcher;
     launcher.programs = c.files;
-    RecordingNotice notice;
+    form::testing::RecordingMessageBox notice;
     StartSysInfo({registry, probe, launcher, notice});
     EXPECT_EQ(launcher.started, c.started);
     EXPECT_EQ(probe.probed, c.probed);
     EXPECT_EQ(registry.queried, c.queried);
-    EXPECT_EQ(notice.shown,
+    EXPECT_EQ(notice.Said(),
               c.message ? std::vector<std::string>{kUnavailable} : std::vector<std::string>{});
     EXPECT_EQ(registry.StillOpen(), 0u);
 }
@@ -131,10 +130,10 @@ TEST(StartSysInfoErrors, AnUnboundRegistryFunctionGivesTheMessage) {
     FakeProbe probe;
     FakeLauncher launcher;
     launcher.programs = {"C:\\Tools\\msinfo32.exe"};
-    RecordingNotice notice;
+    form::testing::RecordingMessageBox notice;
     StartSysInfo({registry, probe, launcher, notice});
     EXPECT_TRUE(launcher.tried.empty());
-    EXPECT_EQ(notice.shown, std::vector<std::string>{kUnavailable});
+    EXPECT_EQ(notice.Said(), std::vector<std::string>{kUnavailable});
 }
 
 TEST(StartSysInfoErrors, EachClickStartsAnotherCopy) {
@@ -143,11 +142,11 @@ TEST(StartSysInfoErrors, EachClickStartsAnotherCopy) {
     FakeProbe probe;
     FakeLauncher launcher;
     launcher.programs = {"C:\\Tools\\msinfo32.exe"};
-    RecordingNotice notice;
+    form::testing::RecordingMessageBox notice;
     StartSysInfo({registry, probe, launcher, notice});
     StartSysInfo({registry, probe, launcher, notice});
     EXPECT_EQ(launcher.started.size(), 2u);
-    EXPECT_TRUE(notice.shown.empty());
+    EXPECT_TRUE(notice.Said().empty());
 }
 
 }  // namespace

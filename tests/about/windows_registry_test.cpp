@@ -14,7 +14,6 @@ namespace about {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RecordingNotice;
 using testing::StartedProgram;
 
 const char kTestKey[] = "SOFTWARE\\Table54bTest";
@@ -148,9 +147,9 @@ class RealSysInfo : public ::testing::Test {
         const auto registry = SystemRegistry();
         const auto probe = SystemFileProbe();
         const auto launcher = SystemLauncher();
-        RecordingNotice notice;
+        form::testing::RecordingMessageBox notice;
         StartSysInfo({*registry, *probe, *launcher, notice});
-        return notice.shown;
+        return notice.Said();
     }
 
     fs::path folder;

@@ -161,30 +161,19 @@ TEST_P(Seams, GroupAndFactorAt95) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Seams,
     ::testing::Values(
-        Seam{649.9999999999999, std::nullopt, ""}, Seam{650, R::Gasolines, "0.8771787184"},
+        Seam{std::nextafter(650.0, 0.0), std::nullopt, ""}, Seam{650, R::Gasolines, "0.8771787184"},
         Seam{770.7, R::Gasolines, "0.9057356950"}, Seam{770.75, R::Gasolines, "0.9057450577"},
-        Seam{770.8000000000001, R::TransitionZone, "0.9060998835"},
+        Seam{std::nextafter(770.8, 1000.0), R::TransitionZone, "0.9060998835"},
         Seam{787.45, R::TransitionZone, "0.9217621546"},
-        Seam{787.4999999999999, R::TransitionZone, "0.9218075998"},
+        Seam{std::nextafter(787.5, 0.0), R::TransitionZone, "0.9218075998"},
         Seam{787.5, R::JetFuels, "0.9218234756"},
-        Seam{838.4000000000001, R::JetFuels, "0.9311556447"},
+        Seam{std::nextafter(838.4, 1000.0), R::JetFuels, "0.9311556447"},
         Seam{838.45, R::JetFuels, "0.9311639728"},
-        Seam{838.4999999999999, R::JetFuels, "0.9311722994"},
-        Seam{838.5, R::FuelOils, "0.9311597939"},
-        Seam{1074.9000000000001, R::FuelOils, "0.9502192944"},
-        Seam{1075, R::FuelOils, "0.9502252128"}, Seam{1075.0000000000002, std::nullopt, ""}),
+        Seam{std::nextafter(838.5, 0.0), R::JetFuels, "0.9311722994"},
+        Seam{838.5, R::FuelOils, "0.9311597939"}, Seam{1074.9, R::FuelOils, "0.9502192944"},
+        Seam{1075, R::FuelOils, "0.9502252128"},
+        Seam{std::nextafter(1075.0, 2000.0), std::nullopt, ""}),
     [](const auto& p) { return testing::Name(Shortest(p.param.d)); });
-
-TEST(Seams, AreOneUlpApart) {
-    // The literals of the table above are the neighbouring doubles of the bounds.
-    EXPECT_EQ(649.9999999999999, std::nextafter(650.0, 0.0));
-    EXPECT_EQ(770.8000000000001, std::nextafter(770.8, 1000.0));
-    EXPECT_EQ(787.4999999999999, std::nextafter(787.5, 0.0));
-    EXPECT_EQ(838.4999999999999, std::nextafter(838.5, 0.0));
-    EXPECT_EQ(838.4000000000001, std::nextafter(838.4, 1000.0));
-    EXPECT_EQ(1075.0000000000002, std::nextafter(1075.0, 2000.0));
-    EXPECT_EQ(1074.9000000000001, 1074.9);
-}
 
 class OutsideTheTable : public ::testing::TestWithParam<double> {};
 
@@ -221,8 +210,6 @@ TEST(VCF54b, TemperatureTextIsReadWithTheNumberRules) {
     EXPECT_THROW(VCF54bInterpolerad(850, ""), CalcError);
     EXPECT_THROW(VCF54bInterpolerad(850, "abc"), CalcError);
     EXPECT_THROW(VCF54bInterpolerad(700, "25,0"), CalcError);
-    // Same arguments, same factor.
-    EXPECT_EQ(VCF54bInterpolerad(848.9, "20"), VCF54bInterpolerad(848.9, "20"));
 }
 
 TEST(VCF54b, TypicalCalculationFactor) {

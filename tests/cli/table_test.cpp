@@ -42,20 +42,16 @@ TEST(FactorTable, FirstRowAndColumnAreTheListTexts) {
 }
 
 TEST(FactorTable, RangeEndsAndSeamsAsTheWindowComputesThem) {
-    // 0.7707 is the gasolines' last density, 0.7708 the transition zone's first; between
-    // 0.7874 and 0.7875, and 0.8384 and 0.8385, the other seams.
+    // 0.7707 is the gasolines' last density, 0.7708 the transition zone's first. The expected
+    // factors are the standard's formula worked out in 50-digit decimal arithmetic.
     const auto lines = Lines(Table("0.7707:0.7708:0.0001", "-18:95:113"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "density,-18.0,95.0");
-    for (std::size_t row = 1; row < lines.size(); ++row) {
-        const double d = row == 1 ? 770.7 : 770.8;
-        const std::string expected = (row == 1 ? "0.7707," : "0.7708,") +
-                                     calc::FormatFixed(calc::VCF54bInterpolerad(d, "-18.0"), 4) +
-                                     "," +
-                                     calc::FormatFixed(calc::VCF54bInterpolerad(d, "95.0"), 4);
-        EXPECT_EQ(lines[row], expected);
-    }
-    EXPECT_NE(lines[1].substr(7), lines[2].substr(7)) << "the two ranges give other factors";
+    EXPECT_EQ(lines[1], "0.7707,1.0376,0.9057");
+    EXPECT_EQ(lines[2], "0.7708,1.0374,0.9061");
+    const auto exact = Lines(Table("0.7707:0.7708:0.0001", "-18:95:113", 10));
+    EXPECT_EQ(exact[1], "0.7707,1.0375661294,0.9057356950");
+    EXPECT_EQ(exact[2], "0.7708,1.0374252733,0.9060998835");
 }
 
 TEST(FactorTable, EveryDensityOfTheTableHasItsFactor) {
@@ -69,9 +65,9 @@ TEST(FactorTable, EveryDensityOfTheTableHasItsFactor) {
 }
 
 TEST(FactorTable, MoreDecimalsShowTheUnroundedFactor) {
-    const auto lines = Lines(Table("0.85:0.85:1", "25:25:1", 10));
-    EXPECT_EQ(lines[1], "0.8500," + calc::FormatFixed(calc::VCF54bInterpolerad(850, "25.0"), 10));
-    EXPECT_EQ(lines[1].size(), std::string("0.8500,0.9916911234").size());
+    // 0.99167184249770... by the formula in 50-digit decimal arithmetic.
+    EXPECT_EQ(Lines(Table("0.85:0.85:1", "25:25:1", 10))[1], "0.8500,0.9916718425");
+    EXPECT_EQ(Lines(Table("0.85:0.85:1", "25:25:1", 4))[1], "0.8500,0.9917");
 }
 
 TEST(FactorTable, ALocaleWritesItsSeparatorInQuotedCells) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/numeric_text.h"
+#include "form/window_description.h"
 
 namespace form {
 namespace {
@@ -54,9 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, "0.00070"}, {30, "0.00100"}, {40, "0.00110"}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(ValueLists, InitialCorrectionMatchesNoEntryTextually) {
-    EXPECT_EQ(InitialCorrection(kPoint), "0.001");
-    EXPECT_EQ(InitialCorrection(kComma), "0,001");
+TEST(ValueLists, TheOpeningCorrectionMatchesNoEntryTextually) {
+    // Combo3 opens with "0.001", the value of the entry "0.00100" but not its text.
+    EXPECT_EQ(OpeningText(Control::Combo3, kPoint), "0.001");
+    EXPECT_EQ(OpeningText(Control::Combo3, kComma), "0,001");
+    for (int k = 0; k < kCorrectionList.count; ++k) {
+        EXPECT_NE(EntryText(kCorrectionList, k, kPoint), "0.001") << k;
+    }
     EXPECT_EQ(EntryText(kCorrectionList, 30, kPoint), "0.00100");
 }
 

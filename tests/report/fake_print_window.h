@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "recording_message_box.h"
 #include "report/print_window.h"
 
 namespace report::testing {
@@ -42,14 +43,6 @@ class FakePrintWindow : public PrintWindow {
         }
         done.push_back(step);
     }
-};
-
-class RecordingAlert : public form::MessageBox {
-  public:
-    void Show(std::string_view title, std::string_view prompt) override {
-        shown.push_back(std::string(title) + ": " + std::string(prompt));
-    }
-    std::vector<std::string> shown;
 };
 
 }  // namespace report::testing

@@ -12,7 +12,6 @@ namespace report {
 namespace {
 
 using testing::FakePrintWindow;
-using testing::RecordingAlert;
 
 const char* const kRecoloured[] = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",
                                    "Label7",  "Label8",  "Label9",  "Label10", "Label11", "Label12",
@@ -52,16 +51,16 @@ const std::string kMessage = "Priter Error: Check printer";
 
 TEST(PrintCommand, RunsEveryStepInOrderAndShowsNothing) {
     FakePrintWindow window;
-    RecordingAlert alert;
+    form::testing::RecordingMessageBox alert;
     PrintCommand(window, alert);
     EXPECT_EQ(window.done, AllSteps("25.0", "0.8500"));
-    EXPECT_TRUE(alert.shown.empty());
+    EXPECT_TRUE(alert.Said().empty());
 }
 
 TEST(PrintCommand, CopiesTheShownTextsAsTheyAre) {
     FakePrintWindow window;
     window.shown = {{"Combo2", "25,0 abc"}, {"Combo1", ""}};
-    RecordingAlert alert;
+    form::testing::RecordingMessageBox alert;
     PrintCommand(window, alert);
     EXPECT_EQ(window.done, AllSteps("25,0 abc", ""));
 }
@@ -81,12 +80,12 @@ TEST_P(PrintFailures, FollowTheOneRetryRuleAndAlwaysRestore) {
     const FailureCase& c = GetParam();
     FakePrintWindow window;
     window.failures = c.failures;
-    RecordingAlert alert;
+    form::testing::RecordingMessageBox alert;
     PrintCommand(window, alert);
     std::vector<std::string> expected = AllSteps("25.0", "0.8500");
     for (const std::string& s : c.skipped) expected = Without(expected, s);
     EXPECT_EQ(window.done, expected);
-    EXPECT_EQ(alert.shown,
+    EXPECT_EQ(alert.Said(),
               std::vector<std::string>(static_cast<std::size_t>(c.messages), kMessage));
 }
 
@@ -106,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrintCommand, EachRunStartsItsFailureCountAtZero) {
     FakePrintWindow window;
-    RecordingAlert alert;
+    form::testing::RecordingMessageBox alert;
     window.failures = {{"print", 1}};
     PrintCommand(window, alert);
     window.failures = {{"print", 1}};
     PrintCommand(window, alert);
     EXPECT_EQ(std::count(window.done.begin(), window.done.end(), "print"), 2);
-    EXPECT_EQ(alert.shown.size(), 2u);
+    EXPECT_EQ(alert.Said().size(), 2u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "form/controls.h"
 #include "form/message_box.h"
 #include "form/window_description.h"
+#include "recording_message_box.h"
 
 namespace form::testing {
 
@@ -38,15 +39,6 @@ class FakeControls : public Controls {
     static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }
     std::array<std::string, kControlCount> texts_{};
     std::vector<Control> writes_;
-};
-
-// Records each message instead of showing it.
-class RecordingMessageBox : public MessageBox {
-  public:
-    void Show(std::string_view title, std::string_view prompt) override {
-        shown.emplace_back(std::string(title), std::string(prompt));
-    }
-    std::vector<std::pair<std::string, std::string>> shown;
 };
 
 }  // namespace form::testing

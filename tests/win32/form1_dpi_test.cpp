@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form/window_description.h"
+#include "recording_message_box.h"
 #include "win32/form1_window.h"
 #include "win32/ids.h"
 
@@ -17,16 +18,10 @@ namespace {
 
 using form::Px;
 
-class SilentMessages : public form::MessageBox {
-  public:
-    void Show(std::string_view, std::string_view) override { ++shown; }
-    int shown = 0;
-};
-
 class Form1Dpi : public ::testing::Test {
   protected:
     void SetUp() override {
-        messages = std::make_shared<SilentMessages>();
+        messages = std::make_shared<form::testing::RecordingMessageBox>();
         window = std::make_unique<Form1Window>(GetModuleHandleW(nullptr),
                                                Form1Window::Services{.messages = messages},
                                                SW_SHOWNOACTIVATE);
@@ -56,7 +51,7 @@ class Form1Dpi : public ::testing::Test {
         }
     }
 
-    std::shared_ptr<SilentMessages> messages;
+    std::shared_ptr<form::testing::RecordingMessageBox> messages;
     std::unique_ptr<Form1Window> window;
 };
 
@@ -83,7 +78,7 @@ TEST_F(Form1Dpi, PlacesEveryControlAtItsDpiAndAgainWhenTheDpiChanges) {
                  reinterpret_cast<LPARAM>(&frame));
     ExpectPlacedAt(opened);
     EXPECT_EQ(FontHeight("Text1"), font);
-    EXPECT_EQ(messages->shown, 0);
+    EXPECT_TRUE(messages->shown.empty());
 }
 
 // The correction list's field shows its longest entry whole, in the window's font.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form/window_description.h"
+#include "recording_message_box.h"
 #include "win32/form1_window.h"
 #include "win32/ids.h"
 #include "win32/wide_text.h"
@@ -18,12 +19,6 @@
 namespace win32 {
 namespace {
 
-class SilentMessages : public form::MessageBox {
-  public:
-    void Show(std::string_view, std::string_view) override { ++shown; }
-    int shown = 0;
-};
-
 // What MSAA says of a control: asked as a screen reader asks, through WM_GETOBJECT.
 struct Said {
     std::wstring name, value, description;
@@ -33,7 +28,7 @@ class Form1Fields : public ::testing::Test {
   protected:
     void SetUp() override {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        messages = std::make_shared<SilentMessages>();
+        messages = std::make_shared<form::testing::RecordingMessageBox>();
         window = std::make_unique<Form1Window>(GetModuleHandleW(nullptr),
                                                Form1Window::Services{.messages = messages},
                                                SW_SHOWNOACTIVATE);
@@ -105,13 +100,13 @@ class Form1Fields : public ::testing::Test {
         return said;
     }
 
-    std::shared_ptr<SilentMessages> messages;
+    std::shared_ptr<form::testing::RecordingMessageBox> messages;
     std::unique_ptr<Form1Window> window;
 };
 
 TEST_F(Form1Fields, ALongResultIsDrawnSmallerUntilItFitsWhole) {
     Calculate("123456789", "25.0", "0.8500");
-    ASSERT_EQ(messages->shown, 0);
+    ASSERT_TRUE(messages->shown.empty());
     const HWND volume = At("Label13"), factor = At("Label10");
     EXPECT_EQ(WindowText(volume).substr(0, 8), "122,432,");
     EXPECT_TRUE(ShownWhole(volume)) << WindowText(volume);
@@ -129,7 +124,7 @@ TEST_F(Form1Fields, EveryResultIsWholeOnScreenOrDrawnAtTheLegibleSizeAndWholeInI
     // enough, else at the legible size with the whole text in the tip; never cut unseen.
     for (const char* quantity : {"123456789012", "12345678901234", "1e20"}) {
         Calculate(quantity, "25.0", "0.8500");
-        ASSERT_EQ(messages->shown, 0) << quantity;
+        ASSERT_TRUE(messages->shown.empty()) << quantity;
         for (const char* name : {"Label13", "Label14"}) {
             const HWND field = At(name);
             const int tenths = FontTenths(field, window->Dpi());
@@ -147,7 +142,7 @@ TEST_F(Form1Fields, EveryResultIsWholeOnScreenOrDrawnAtTheLegibleSizeAndWholeInI
 
 TEST_F(Form1Fields, AResultTooLongForTheLegibleSizeIsWholeInItsTipAndToAScreenReader) {
     Calculate("1e300", "25.0", "0.8500");
-    ASSERT_EQ(messages->shown, 0);
+    ASSERT_TRUE(messages->shown.empty());
     const HWND volume = At("Label13");
     const std::wstring whole = Wide(WindowText(volume));
     ASSERT_GT(whole.size(), 300u);
@@ -162,7 +157,7 @@ TEST_F(Form1Fields, AResultTooLongForTheLegibleSizeIsWholeInItsTipAndToAScreenRe
 
 TEST_F(Form1Fields, OnThePageTheQuantityIsShownFromItsStartAndNoCutNumberReadsAsWhole) {
     Calculate("1e300", "25.0", "0.8500");
-    ASSERT_EQ(messages->shown, 0);
+    ASSERT_TRUE(messages->shown.empty());
     const HWND quantity = At("Text1"), volume = At("Label13");
     Type("Text1", "125000.12345");
     SendMessageW(quantity, EM_SETSEL, 12, 12);  // the caret at the end: its start scrolled away
@@ -195,7 +190,7 @@ struct NamedCase {
 
 TEST_F(Form1Fields, EachFieldIsReadWithItsCaptionAndEachResultWithItsValue) {
     Calculate("120", "25.0", "0.8500");
-    ASSERT_EQ(messages->shown, 0);
+    ASSERT_TRUE(messages->shown.empty());
     for (const NamedCase& c :
          {NamedCase{"Text1", L"Volume at observed temp."}, NamedCase{"Combo2", L"Temperature"},
           NamedCase{"Combo1", L"Density (vac.) at 15 \u00B0C"},

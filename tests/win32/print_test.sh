@@ -12,8 +12,7 @@ work=$5
 . "$(dirname "$0")/../support/check.sh"
 if [ "$(id -u)" -ne 0 ]; then
     echo "the private scheduler is tested as root; skipped"
-    echo "all passed"
-    exit 0
+    exit 77
 fi
 mkdir -p "$work"
 dir=$(mktemp -d /tmp/table54b-wine-cups-XXXXXX)  # a short path: the socket's must be short
