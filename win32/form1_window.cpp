@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "form/commands.h"
+#include "form/command_table.h"
 #include "form/spoken_texts.h"
 #include "form/value_lists.h"
 #include "form/window_description.h"
@@ -85,8 +85,30 @@ LRESULT CALLBACK PlainButton(HWND button, UINT message, WPARAM wp, LPARAM lp, UI
 
 }  // namespace
 
+// The commands' window: the form's commands on the controls, the front end's own here.
+class Form1Window::Host : public form::CommandHost {
+  public:
+    explicit Host(Form1Window& w) : w_(w) {}
+    form::Controls& CommandControls() override { return *w_.controls_; }
+    form::MessageBox& Messages() override { return *w_.services_.messages; }
+    const calc::NumberFormat& Format() const override { return w_.format_; }
+    void Print() override {
+        const HWND focus = GetFocus();
+        report::PrintCommand(*w_.printable_, *w_.services_.messages);
+        if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
+    }
+    void ShowAbout() override { w_.about_.Show(w_.dpi_, w_.font_); }
+    void Exit() override { w_.Exit(); }
+
+  private:
+    Form1Window& w_;
+};
+
 Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
-    : instance_(instance), services_(std::move(services)), about_(instance) {
+    : instance_(instance),
+      services_(std::move(services)),
+      about_(instance),
+      host_(std::make_unique<Host>(*this)) {
     if (!services_.locale) services_.locale = std::make_shared<Win32LocaleSource>();
     if (!services_.printer) services_.printer = std::make_shared<GdiPrinter>();
     format_ = services_.locale->Format();
@@ -538,47 +560,26 @@ bool Form1Window::MoveWithinTheOptions(const MSG& msg) {
 }
 
 void Form1Window::Command(int id, int code) {
-    using form::CalculationVersion;
-    auto is = [](int control, const char* name) {
-        return control == ControlId(form::kForm1Controls, name);
-    };
     if (code == CBN_DROPDOWN || code == CBN_SELENDOK || code == CBN_CLOSEUP) {
         ListOpenedOrClosed(GetDlgItem(hwnd_, id), code);
         return;
     }
-    if (id == MenuId("mnuCalculateItem")) {
-        form::RunCalculation(*controls_, *services_.messages, format_, CalculationVersion::Menu);
-    } else if (id == MenuId("mnuPintItem")) {
-        const HWND focus = GetFocus();
-        report::PrintCommand(*printable_, *services_.messages);
-        if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
-    } else if (id == MenuId("mnuClearItem")) {
-        form::ClearFields(*controls_);
-    } else if (id == MenuId("mnuExitItem")) {
-        Exit();
-    } else if (id == MenuId("frmMttocmItem") || (is(id, "Command1") && code == BN_CLICKED)) {
-        form::SwitchToMass(*controls_);
-    } else if (id == MenuId("frmCmtomtItem") || (is(id, "Command2") && code == BN_CLICKED)) {
-        form::SwitchToVolume(*controls_);
-    } else if (id == MenuId("frmAboutItem")) {
-        about_.Show(dpi_, font_);
-    } else if (is(id, "Command3") && code == BN_CLICKED) {
-        form::RunCalculation(*controls_, *services_.messages, format_, CalculationVersion::Button);
-    } else if ((is(id, "Option3") || is(id, "Option4")) && code == BN_CLICKED) {
+    // A menu entry's command, or a control's when it is clicked (both come as code 0).
+    if (code != BN_CLICKED) return;
+    const std::string_view source = NameOfId(id);
+    const std::optional<form::Command> command = form::CommandOf(source);
+    if (!command) return;
+    if (*command == form::Command::SelectVacuum || *command == form::Command::SelectAir) {
         // An option runs its command when it becomes the selected one; a click on the
         // selected one does nothing.
-        const bool vacuum = is(id, "Option3");
+        const bool vacuum = *command == form::Command::SelectVacuum;
         const HWND clicked = Child(vacuum ? "Option3" : "Option4");
         if (SendMessageW(clicked, BM_GETCHECK, 0, 0) == BST_CHECKED) return;
         SendMessageW(clicked, BM_SETCHECK, BST_CHECKED, 0);
         SendMessageW(Child(vacuum ? "Option4" : "Option3"), BM_SETCHECK, BST_UNCHECKED, 0);
         OptionTabStops();
-        if (vacuum) {
-            form::VacuumSelected(*controls_, *services_.messages, format_);
-        } else {
-            form::AirSelected(*controls_, *services_.messages, format_);
-        }
     }
+    form::RunCommand(*command, *host_);
 }
 
 void Form1Window::ListOpenedOrClosed(HWND list, int code) {

@@ -115,6 +115,8 @@ class Form1Window {
     std::unique_ptr<Win32Controls> controls_;
     std::unique_ptr<report::PrintWindow> printable_;
     AboutWindow about_;
+    class Host;
+    std::unique_ptr<Host> host_;
     bool running_ = true;
     HWND lastFocus_ = nullptr;
     struct OpenList {

@@ -31,6 +31,21 @@ inline int MenuId(std::string_view item) {
     return 0;
 }
 
+// The name of the Form1 control or menu entry of an id; empty for an id of neither.
+inline std::string_view NameOfId(int id) {
+    const int row = id - kFirstControlId;
+    if (row >= 0 && static_cast<std::size_t>(row) < form::kForm1Controls.size()) {
+        return form::kForm1Controls[static_cast<std::size_t>(row)].name;
+    }
+    int menuId = kFirstMenuId;
+    for (const form::MenuRow& menu : form::kForm1Menus) {
+        for (const form::MenuItemRow& entry : menu.items) {
+            if (menuId++ == id) return entry.name;
+        }
+    }
+    return {};
+}
+
 // The window classes, for FindWindow.
 inline constexpr wchar_t kForm1Class[] = L"Table54B.Form1";
 inline constexpr wchar_t kAboutClass[] = L"Table54B.frmAbout";

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "form/commands.h"
+#include "form/command_table.h"
 #include "form/value_lists.h"
 #include "form/window_description.h"
 #include "icons/app_icon.h"
@@ -39,7 +39,6 @@
 namespace window {
 namespace {
 
-using form::CalculationVersion;
 using form::ControlRow;
 using form::Kind;
 using qt::Px;
@@ -292,48 +291,37 @@ void Form1::BuildMenus() {
 }
 
 void Form1::ConnectCommands() {
-    auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
-    auto item = [this](const char* name) { return findChild<QAction*>(name); };
-    auto option = [this](const char* name) { return findChild<QRadioButton*>(name); };
-    // Each command, then its results fitted to their fields.
-    auto command = [this](auto steps) {
-        return [this, steps](auto&&...) {
-            steps();
-            controls_->FitResults();
-        };
-    };
-    auto calculate = [this, command](CalculationVersion version) {
-        return command([this, version] {
-            form::RunCalculation(*controls_, *services_.messages, format_, version);
-        });
-    };
-    auto toMass = command([this] { form::SwitchToMass(*controls_); });
-    auto toVolume = command([this] { form::SwitchToVolume(*controls_); });
-
-    connect(button("Command1"), &QPushButton::clicked, this, toMass);
-    connect(item("frmMttocmItem"), &QAction::triggered, this, toMass);
-    connect(button("Command2"), &QPushButton::clicked, this, toVolume);
-    connect(item("frmCmtomtItem"), &QAction::triggered, this, toVolume);
-    connect(button("Command3"), &QPushButton::clicked, this, calculate(CalculationVersion::Button));
-    connect(item("mnuCalculateItem"), &QAction::triggered, this,
-            calculate(CalculationVersion::Menu));
-    connect(item("mnuClearItem"), &QAction::triggered, this,
-            command([this] { form::ClearFields(*controls_); }));
-    connect(item("mnuPintItem"), &QAction::triggered, this, [this] {
-        const KeptFocus kept(*this);
-        report::PrintCommand(*printable_, *services_.messages);
-    });
-    connect(item("frmAboutItem"), &QAction::triggered, this, [this] { services_.about->Show(); });
-    connect(item("mnuExitItem"), &QAction::triggered, this, [this] { services_.exit->ExitNow(); });
-    // An option runs its command when it becomes the selected one.
-    connect(option("Option3"), &QRadioButton::toggled, this, [this](bool on) {
-        if (on) form::VacuumSelected(*controls_, *services_.messages, format_);
-        controls_->FitResults();
-    });
-    connect(option("Option4"), &QRadioButton::toggled, this, [this](bool on) {
-        if (on) form::AirSelected(*controls_, *services_.messages, format_);
-        controls_->FitResults();
-    });
+    // Each button, option and menu entry runs its command of the form's table; an option
+    // runs it when it becomes the selected one.
+    for (const form::CommandRow& row : form::kForm1Commands) {
+        const form::Command command = row.command;
+        auto run = [this, command] { form::RunCommand(command, *this); };
+        const QString name = ToQString(row.source);
+        if (auto* option = findChild<QRadioButton*>(name)) {
+            connect(option, &QRadioButton::toggled, this, [run](bool on) {
+                if (on) run();
+            });
+        } else if (auto* button = findChild<QPushButton*>(name)) {
+            connect(button, &QPushButton::clicked, this, run);
+        } else if (auto* item = findChild<QAction*>(name)) {
+            connect(item, &QAction::triggered, this, run);
+        } else {
+            throw std::logic_error("the window has no " + std::string(row.source));
+        }
+    }
 }
+
+form::Controls& Form1::CommandControls() { return *controls_; }
+form::MessageBox& Form1::Messages() { return *services_.messages; }
+const calc::NumberFormat& Form1::Format() const { return format_; }
+
+void Form1::Print() {
+    const KeptFocus kept(*this);
+    report::PrintCommand(*printable_, *services_.messages);
+}
+
+void Form1::ShowAbout() { services_.about->Show(); }
+void Form1::Exit() { services_.exit->ExitNow(); }
+void Form1::CommandDone() { controls_->FitResults(); }
 
 }  // namespace window

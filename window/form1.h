@@ -5,6 +5,7 @@
 
 #include "about/about_box.h"
 #include "calc/numeric_text.h"
+#include "form/command_table.h"
 #include "form/message_box.h"
 #include "form/platform.h"
 #include "form/window_description.h"
@@ -24,7 +25,7 @@ class WheelOnlyWithFocus : public QObject {
 // The calculator window. Its controls are the calculator's whole state; each click runs one
 // command of form/commands.h on them. The window is made from its description
 // (form/window_description.h).
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private form::CommandHost {
     Q_OBJECT
 
   public:
@@ -54,6 +55,15 @@ class Form1 : public QMainWindow {
     void BuildMenus();
     void NameForScreenReaders();
     void ConnectCommands();
+
+    // What the commands need of the window.
+    form::Controls& CommandControls() override;
+    form::MessageBox& Messages() override;
+    const calc::NumberFormat& Format() const override;
+    void Print() override;
+    void ShowAbout() override;
+    void Exit() override;
+    void CommandDone() override;
 
     WheelOnlyWithFocus wheelOnlyWithFocus_;
     Services services_;
