@@ -8,17 +8,16 @@ namespace calc {
 
 namespace {
 
-// Group bounds in kg/m3: each group starts at its lower bound and ends below the next one's;
-// the table's ends are the window's density limits.
-constexpr double kLowest = 650.0;
+// Group bounds in kg/m3: each group starts at its lower bound and ends below the next one's.
 constexpr double kTransitionLow = 770.8;
 constexpr double kJetFuelsLow = 787.5;
 constexpr double kFuelOilsLow = 838.5;
-constexpr double kHighest = 1075.0;
 
 // Written so that a NaN fails too.
 inline void CheckCovered(double d) {
-    if (!(d >= kLowest && d <= kHighest)) throw CalcError("density outside Table 54B");
+    if (!(d >= kLowestDensity && d <= kHighestDensity)) {
+        throw CalcError("density outside Table 54B");
+    }
 }
 
 }  // namespace

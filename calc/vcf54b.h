@@ -6,6 +6,10 @@
 
 namespace calc {
 
+// The densities the table covers, in kg/m3: the window's density limits.
+inline constexpr double kLowestDensity = 650.0;
+inline constexpr double kHighestDensity = 1075.0;
+
 // Volume correction factor of Table 54B (1980 Petroleum Measurement Tables, generalized
 // products): the factor that brings a volume at the observed temperature to 15 °C.
 //

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/numeric_text.h"
+#include "form/limits.h"
 
 namespace cli {
 
@@ -23,8 +24,17 @@ GridRange ParseGridRange(std::string_view text, int decimals, std::int64_t min, 
 
 inline constexpr int kDensityDecimals = 4;      // kg/l as the density list writes it
 inline constexpr int kTemperatureDecimals = 1;  // °C as the temperature list writes it
-inline constexpr std::int64_t kDensityMin = 6500, kDensityMax = 10750;        // 0.650 .. 1.075
-inline constexpr std::int64_t kTemperatureMin = -180, kTemperatureMax = 950;  // -18.0 .. 95.0
+// The window's limits in those units: 0.6500 .. 1.0750 and -18.0 .. 95.0.
+inline constexpr std::int64_t kDensityMin =
+    static_cast<std::int64_t>(form::kLowestDensity * 1e4 + 0.5);
+inline constexpr std::int64_t kDensityMax =
+    static_cast<std::int64_t>(form::kHighestDensity * 1e4 + 0.5);
+inline constexpr std::int64_t kTemperatureMin =
+    static_cast<std::int64_t>(form::kLowestTemperature * 10);
+inline constexpr std::int64_t kTemperatureMax =
+    static_cast<std::int64_t>(form::kHighestTemperature * 10);
+static_assert(kDensityMin == 6500 && kDensityMax == 10750 && kTemperatureMin == -180 &&
+              kTemperatureMax == 950);
 
 // The factor table as CSV: a header "density" and the temperatures, then a row per density.
 // Each density and temperature is written as the window's list writes it and the factor

@@ -8,6 +8,7 @@
 #include "calc/calc_error.h"
 #include "calc/checked_arithmetic.h"
 #include "calc/vcf54b.h"
+#include "form/limits.h"
 #include "form/messages.h"
 
 namespace form {
@@ -118,13 +119,15 @@ class Calculation {
         // 7. temperature
         armed_ = Message::CheckTemperature;
         const double temperature = Number(Control::Combo2);
-        if (temperature < -18 || temperature > 95) {
+        if (temperature < kLowestTemperature || temperature > kHighestTemperature) {
             return Show(messages_, Message::TemperatureRange);
         }
         // 8. density; message 7 stays armed to the end
         armed_ = Message::CheckDensity;
         const double density = Number(Control::Combo1);
-        if (density < 0.650 || density > 1.075) return Show(messages_, Message::CheckDensity);
+        if (density < kLowestDensity || density > kHighestDensity) {
+            return Show(messages_, Message::CheckDensity);
+        }
         // 9. results
         // VCF54bInterpolerad's own steps, with the temperature its text was read as in 7.
         const double alpha =
