@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "calc/checked_arithmetic.h"
-#include "calc/vcf54b.h"
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
 #include "form/value_lists.h"
+#include "form/window_factor.h"
 
 namespace cli {
 namespace {
@@ -97,17 +97,15 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     // Vacuum basis: the working density is the density's text read, times 1000; the factor
     // its 15-digit caption, shown rounded. α depends on the density alone: worked out once
     // per row, the same double operations as the window's.
-    std::vector<double> distances;  // each temperature less 15 C
-    for (const std::string& t : temperatures)
-        distances.push_back(calc::ParseNumber(t, format) - 15.0);
+    std::vector<double> read;  // each temperature as the window reads its text
+    for (const std::string& t : temperatures) read.push_back(calc::ParseNumber(t, format));
     std::vector<std::string> cells(temperatures.size());
     for (std::int64_t d = density.from; d <= density.to; d += density.step) {
         const std::string densityText =
             form::EntryText(form::StepList{static_cast<long>(d), 1, kDensityDecimals}, 0, format);
-        const double working = calc::Multiply(calc::ParseNumber(densityText, format), 1000);
-        const double alpha = calc::ExpansionCoefficient54b(working);
+        const double alpha = form::WindowAlpha(calc::ParseNumber(densityText, format));
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
-            const double vcf = calc::VCF54bOfAlpha(alpha, distances[i]);
+            const double vcf = form::WindowFactor(alpha, read[i]);
             cells[i] = calc::FormatFixed(calc::ParseNumber(calc::NumberText(vcf, format), format),
                                          decimals, format);
         }

@@ -7,9 +7,9 @@
 
 #include "calc/calc_error.h"
 #include "calc/checked_arithmetic.h"
-#include "calc/vcf54b.h"
 #include "form/limits.h"
 #include "form/messages.h"
+#include "form/window_factor.h"
 
 namespace form {
 namespace {
@@ -129,10 +129,8 @@ class Calculation {
             return Show(messages_, Message::CheckDensity);
         }
         // 9. results
-        // VCF54bInterpolerad's own steps, with the temperature its text was read as in 7.
-        const double alpha =
-            calc::ExpansionCoefficient54b(Multiply(Number(Control::Label22), 1000));
-        const double vcf = calc::VCF54bOfAlpha(alpha, temperature - 15.0);
+        // with the temperature its text was read as in 7
+        const double vcf = WindowFactor(WindowAlpha(Number(Control::Label22)), temperature);
         WriteNumber(Control::Label10, vcf);
         if (!mass) {
             const double r = RoundHalfEven(Digits(Control::Label10), 4);

@@ -1,0 +1,26 @@
+#pragma once
+
+// The window's volume correction factor, as step 9 of its calculation works it out: the
+// working density (kg/l) times 1000 gives α, and α with the temperature read in step 7 the
+// factor, unrounded. Every caller that must give the window's factor bit for bit (the
+// commands, the command line's table, the library) takes it from here.
+
+#include <string_view>
+
+#include "calc/numeric_text.h"
+
+namespace form {
+
+// α of a working density in kg/l. Throws CalcError outside the table (message 7's case).
+double WindowAlpha(double densityKgPerLitre);
+
+// The factor of α at a temperature in °C (VCF54bInterpolerad's own steps).
+double WindowFactor(double alpha, double temperature);
+
+// The factor from the density's and the temperature's texts as the window reads them, for
+// the Vacuum basis, where the working density is the density's text. Throws CalcError for
+// a text that is no number or a density outside the table.
+double WindowFactor(std::string_view density, std::string_view temperature,
+                    const calc::NumberFormat& format);
+
+}  // namespace form
