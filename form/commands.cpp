@@ -1,14 +1,12 @@
 #include "form/commands.h"
 
-#include <array>
-#include <cmath>
-#include <optional>
 #include <string>
 
 #include "calc/calc_error.h"
 #include "calc/checked_arithmetic.h"
 #include "form/limits.h"
 #include "form/messages.h"
+#include "form/run_controls.h"
 #include "form/window_factor.h"
 
 namespace form {
@@ -40,7 +38,7 @@ class Calculation {
   public:
     Calculation(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
                 CalculationVersion version)
-        : c_(c), messages_(messages), format_(format), version_(version) {}
+        : c_(c, format), messages_(messages), format_(format), version_(version) {}
 
     void Run() {
         armed_ = Message::CheckDensity;  // 1
@@ -52,57 +50,21 @@ class Calculation {
     }
 
   private:
-    // A control's text as a number, read once: the run itself is the only writer of the
-    // controls while it lasts, and each of its writes forgets the number read before.
-    double Number(Control control) {
-        std::optional<double>& known = numbers_[static_cast<std::size_t>(control)];
-        if (!known) known = ParseNumber(c_.Text(control), format_);
-        return *known;
-    }
-    void Write(Control control, std::string_view text) {
-        numbers_[static_cast<std::size_t>(control)].reset();
-        digits_[static_cast<std::size_t>(control)].reset();
-        c_.SetText(control, text);
-    }
-    // x's text written into a control, and the number that text reads as: the same
-    // number a later read of the control gives, without reading the text back. Its 15
-    // digits are kept too: they are that number's own 15 digits (a 15-digit text reads
-    // back as the double nearest to it, and 15-digit decimals lie wider apart than
-    // doubles), except for the tiny subnormal numbers, where they are worked out again.
-    void WriteNumber(Control control, double x) {
-        thread_local std::string text;
-        const calc::Digits15 digits = calc::DigitsOf(x);
-        calc::NumberTextTo(text, digits, format_);
-        c_.SetText(control, text);
-        const auto at = static_cast<std::size_t>(control);
-        const double read = calc::ReadBack(digits, format_);
-        numbers_[at] = read;
-        digits_[at].reset();
-        if (read == 0 || std::isnormal(read)) digits_[at] = digits;
-    }
-    // A control's number brought to its 15 digits, for the texts made from them.
-    calc::Digits15 Digits(Control control) {
-        const auto& known = digits_[static_cast<std::size_t>(control)];
-        return known ? *known : calc::DigitsOf(Number(control));
-    }
-
     void Steps() {
         const bool button = version_ == CalculationVersion::Button;
         // 2. density in air, on display
         if (button) {
-            Write(Control::Label26,
-                  NumberText(Subtract(Number(Control::Combo1), Number(Control::Combo3)), format_));
+            c_.Write(Control::Label26,
+                     NumberText(Subtract(c_.Number(Control::Combo1), c_.Number(Control::Combo3)),
+                                format_));
         }
         // 3. working density
-        if (Number(Control::Combo1) > 0) {
+        if (c_.Number(Control::Combo1) > 0) {
             if (c_.IsVacuumSelected()) {
-                Write(Control::Label22, c_.Text(Control::Combo1));
-                // the same text, so the same number
-                numbers_[static_cast<std::size_t>(Control::Label22)] =
-                    numbers_[static_cast<std::size_t>(Control::Combo1)];
+                c_.Copy(Control::Label22, Control::Combo1);
             } else {
-                const double correction = button ? Number(Control::Combo3) : kMenuAirCorrection;
-                WriteNumber(Control::Label22, Subtract(Number(Control::Combo1), correction));
+                const double correction = button ? c_.Number(Control::Combo3) : kMenuAirCorrection;
+                c_.WriteNumber(Control::Label22, Subtract(c_.Number(Control::Combo1), correction));
             }
         }
         // 4. quantity mode
@@ -115,46 +77,45 @@ class Calculation {
         }
         // 6. quantity
         armed_ = Message::CheckQuantity;
-        if (Number(Control::Text1) < 0) return Show(messages_, Message::CheckQuantity);
+        if (c_.Number(Control::Text1) < 0) return Show(messages_, Message::CheckQuantity);
         // 7. temperature
         armed_ = Message::CheckTemperature;
-        const double temperature = Number(Control::Combo2);
+        const double temperature = c_.Number(Control::Combo2);
         if (temperature < kLowestTemperature || temperature > kHighestTemperature) {
             return Show(messages_, Message::TemperatureRange);
         }
         // 8. density; message 7 stays armed to the end
         armed_ = Message::CheckDensity;
-        const double density = Number(Control::Combo1);
+        const double density = c_.Number(Control::Combo1);
         if (density < kLowestDensity || density > kHighestDensity) {
             return Show(messages_, Message::CheckDensity);
         }
         // 9. results
         // with the temperature its text was read as in 7
-        const double vcf = WindowFactor(WindowAlpha(Number(Control::Label22)), temperature);
-        WriteNumber(Control::Label10, vcf);
+        const double vcf = WindowFactor(WindowAlpha(c_.Number(Control::Label22)), temperature);
+        c_.WriteNumber(Control::Label10, vcf);
         if (!mass) {
-            const double r = RoundHalfEven(Digits(Control::Label10), 4);
-            WriteNumber(Control::Label13, Multiply(Number(Control::Text1), r));
-            WriteNumber(Control::Label14,
-                        Multiply(Number(Control::Label13), Number(Control::Label22)));
+            const double r = RoundHalfEven(c_.Digits(Control::Label10), 4);
+            c_.WriteNumber(Control::Label13, Multiply(c_.Number(Control::Text1), r));
+            c_.WriteNumber(Control::Label14,
+                           Multiply(c_.Number(Control::Label13), c_.Number(Control::Label22)));
         } else {
-            WriteNumber(Control::Label13, Divide(Number(Control::Text1), Number(Control::Label22)));
-            const double r = RoundHalfEven(Digits(Control::Label10), 4);
-            WriteNumber(Control::Label14, Divide(Number(Control::Label13), r));
+            c_.WriteNumber(Control::Label13,
+                           Divide(c_.Number(Control::Text1), c_.Number(Control::Label22)));
+            const double r = RoundHalfEven(c_.Digits(Control::Label10), 4);
+            c_.WriteNumber(Control::Label14, Divide(c_.Number(Control::Label13), r));
         }
         // 10. display
-        Write(Control::Label10, FormatFixed(Digits(Control::Label10), 4, format_));
-        Write(Control::Label13, FormatFixed(Digits(Control::Label13), 3, format_));
-        Write(Control::Label14, FormatFixed(Digits(Control::Label14), 3, format_));
+        c_.Write(Control::Label10, FormatFixed(c_.Digits(Control::Label10), 4, format_));
+        c_.Write(Control::Label13, FormatFixed(c_.Digits(Control::Label13), 3, format_));
+        c_.Write(Control::Label14, FormatFixed(c_.Digits(Control::Label14), 3, format_));
     }
 
-    Controls& c_;
+    RunControls c_;
     MessageBox& messages_;
     const calc::NumberFormat& format_;
     const CalculationVersion version_;
     Message armed_ = Message::CheckDensity;
-    std::array<std::optional<double>, kControlCount> numbers_{};
-    std::array<std::optional<calc::Digits15>, kControlCount> digits_{};
 };
 
 }  // namespace
