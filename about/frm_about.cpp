@@ -18,6 +18,7 @@
 #include "qt/message_box.h"
 #include "qt/on_screen.h"
 #include "qt/qt_text.h"
+#include "qt/tab_order.h"
 #include "qt/twips.h"
 
 namespace about {
@@ -138,18 +139,10 @@ QWidget* FrmAbout::AddControl(const form::ControlRow& row) {
 }
 
 void FrmAbout::BuildControls() {
-    std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const form::ControlRow& row : form::kAboutControls) {
-        QWidget* w = AddControl(row);
-        if (row.tabIndex >= 0) tabOrder.emplace_back(row.tabIndex, w);
-    }
+    for (const form::ControlRow& row : form::kAboutControls) AddControl(row);
     lblTitle_ = findChild<QLabel*>("lblTitle");
     lblVersion_ = findChild<QLabel*>("lblVersion");
-    std::sort(tabOrder.begin(), tabOrder.end());
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-    }
-    tabOrder.front().second->setFocus();
+    qt::WalkInTabOrder(*this, form::kAboutControls);
 
     connect(findChild<QPushButton*>("cmdOK"), &QPushButton::clicked, this, &QWidget::close);
     // Escape and the title bar's close button end the dialog as OK does: the box goes.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "about/sys_info.h"
+#include "form/placement.h"
 #include "form/window_description.h"
 #include "win32/ids.h"
 #include "win32/resource.h"
@@ -66,12 +67,9 @@ void AboutWindow::Show(int dpi, HFONT font) {
         AdjustWindowRectEx(&frame, style, FALSE, exStyle);
         int x = MulDiv(Px(at.left), dpi, 96), y = MulDiv(Px(at.top), dpi, 96);
         const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-        RECT work{};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        if (x < work.left || y < work.top || x + w > work.right || y + h > work.bottom) {
-            x = work.left + (work.right - work.left - w) / 2;
-            y = work.top + (work.bottom - work.top - h) / 2;
-        }
+        const form::ScreenRect on = form::OnScreen({x, y, w, h}, WorkArea());
+        x = on.left;
+        y = on.top;
         hwnd_ = CreateWindowExW(exStyle, kAboutClass, Wide(form::kAboutWindow.caption).c_str(),
                                 style, x, y, w, h, nullptr, nullptr, instance_, this);
         if (hwnd_ == nullptr) return;
@@ -84,9 +82,12 @@ void AboutWindow::Show(int dpi, HFONT font) {
 
 void AboutWindow::Build(int dpi, HFONT font) {
     auto scale = [dpi](int twips) { return MulDiv(Px(twips), dpi, 96); };
-    std::vector<std::pair<int, HWND>> tabOrder;
+    // OK is the dialog manager's IDOK, so that Enter and Escape reach it.
+    auto idOf = [](const form::ControlRow& row) {
+        return row.name == "cmdOK" ? IDOK : ControlId(form::kAboutControls, row.name);
+    };
     for (const form::ControlRow& row : form::kAboutControls) {
-        const int id = row.name == "cmdOK" ? IDOK : ControlId(form::kAboutControls, row.name);
+        const int id = idOf(row);
         const int x = scale(row.place.left), y = scale(row.place.top);
         int w = scale(row.place.width), h = std::max(1, scale(row.place.height));
         const wchar_t* cls = L"STATIC";
@@ -135,11 +136,10 @@ void AboutWindow::Build(int dpi, HFONT font) {
             ReleaseDC(child, dc);
             SetWindowPos(child, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER);
         }
-        if (row.tabIndex >= 0) tabOrder.emplace_back(row.tabIndex, child);
     }
-    std::sort(tabOrder.begin(), tabOrder.end());
     HWND after = HWND_TOP;
-    for (const auto& [index, child] : tabOrder) {
+    for (const form::ControlRow* row : form::TabOrder(form::kAboutControls)) {
+        const HWND child = GetDlgItem(hwnd_, idOf(*row));
         SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = child;
     }

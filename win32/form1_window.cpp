@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/command_table.h"
+#include "form/placement.h"
 #include "form/spoken_texts.h"
 #include "form/value_lists.h"
 #include "form/window_description.h"
@@ -149,12 +150,9 @@ Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
     AdjustWindowRectExForDpi(&frame, style, TRUE, 0, static_cast<UINT>(dpi_));
     const int w = frame.right - frame.left, h = frame.bottom - frame.top;
     int x = Scale(at.left) + frame.left, y = Scale(at.top) + frame.top;
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    if (x < work.left || y < work.top || x + w > work.right || y + h > work.bottom) {
-        x = work.left + (work.right - work.left - w) / 2;
-        y = work.top + (work.bottom - work.top - h) / 2;
-    }
+    const form::ScreenRect on = form::OnScreen({x, y, w, h}, WorkArea());
+    x = on.left;
+    y = on.top;
     SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 
     Build();
@@ -421,18 +419,15 @@ void Form1Window::Build() {
 
     // Controls without a tab stop first, in the table's order (later ones drawn above);
     // then the tab stops in the tab order, which is the order of the window's children.
-    std::vector<std::pair<int, std::size_t>> tabOrder;
     const std::span<const ControlRow> rows = form::kForm1Controls;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].tabIndex >= 0) {
-            tabOrder.emplace_back(rows[i].tabIndex, i);
-            continue;
-        }
-        AddControl(rows[i], kFirstControlId + static_cast<int>(i));
+    auto idOf = [&rows](const ControlRow& row) {
+        return kFirstControlId + static_cast<int>(&row - rows.data());
+    };
+    for (const ControlRow& row : rows) {
+        if (row.tabIndex < 0) AddControl(row, idOf(row));
     }
-    std::sort(tabOrder.begin(), tabOrder.end());
-    for (const auto& [tab, i] : tabOrder)
-        AddControl(rows[i], kFirstControlId + static_cast<int>(i));
+    const std::vector<const ControlRow*> tabOrder = form::TabOrder(rows);
+    for (const ControlRow* row : tabOrder) AddControl(*row, idOf(*row));
 
     PlaceDegreeMarks();
     // The print-only labels lie under their lists, out of sight until the print look.
@@ -440,7 +435,7 @@ void Form1Window::Build() {
         SetWindowPos(Child(label), HWND_BOTTOM, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     }
-    SetFocus(Child(rows[tabOrder.front().second].name));
+    SetFocus(Child(tabOrder.front()->name));
 }
 
 void Form1Window::Layout() {

@@ -36,6 +36,12 @@ bool LocaleFormat(const wchar_t* name, calc::NumberFormat& format) {
     return true;
 }
 
+form::ScreenRect WorkArea() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 calc::NumberFormat Win32LocaleSource::Format() const {
     calc::NumberFormat format;
     if (!LocaleFormat(LOCALE_NAME_USER_DEFAULT, format)) return calc::NumberFormat{};

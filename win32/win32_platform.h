@@ -4,6 +4,7 @@
 
 #include "calc/numeric_text.h"
 #include "form/message_box.h"
+#include "form/placement.h"
 #include "form/platform.h"
 #include "win32/win.h"
 
@@ -24,6 +25,9 @@ class Win32LocaleSource : public form::LocaleSource {
   public:
     calc::NumberFormat Format() const override;
 };
+
+// The desktop's work area (the screen less the task bar).
+form::ScreenRect WorkArea();
 
 // The conventions of a locale by name ("de-DE"); LOCALE_NAME_USER_DEFAULT for the user's.
 // False when Windows knows no such locale.

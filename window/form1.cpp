@@ -27,6 +27,7 @@
 #include "icons/app_icon.h"
 #include "qt/on_screen.h"
 #include "qt/qt_text.h"
+#include "qt/tab_order.h"
 #include "qt/twips.h"
 #include "report/print_command.h"
 #include "window/kept_focus.h"
@@ -227,11 +228,7 @@ void Form1::BuildControls() {
     setCentralWidget(client_);
     client_->setFont(LayoutFont(client_->font()));
 
-    std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const ControlRow& row : form::kForm1Controls) {
-        QWidget* w = AddControl(row);
-        if (row.tabIndex >= 0) tabOrder.emplace_back(row.tabIndex, w);
-    }
+    for (const ControlRow& row : form::kForm1Controls) AddControl(row);
     for (const form::DegreeMarkRow& mark : form::kForm1DegreeMarks) {
         auto* o = client_->findChild<QLabel*>(ToQString(mark.o));
         auto* c = client_->findChild<QLabel*>(ToQString(mark.c));
@@ -247,11 +244,7 @@ void Form1::BuildControls() {
         basis->addButton(client_->findChild<QRadioButton*>(name));
     }
 
-    std::sort(tabOrder.begin(), tabOrder.end());
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-    }
-    tabOrder.front().second->setFocus();
+    qt::WalkInTabOrder(*client_, form::kForm1Controls);
 }
 
 bool Form1::event(QEvent* event) {
