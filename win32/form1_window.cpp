@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/command_table.h"
+#include "form/layout_font.h"
 #include "form/placement.h"
 #include "form/spoken_texts.h"
 #include "form/value_lists.h"
@@ -54,21 +55,24 @@ struct MadeFont {
     int tenths;
 };
 
-// The system's dialog font at the largest size up to 9 pt at which the longest caption of
-// the left column still ends before the input fields, as the layout was drawn.
-MadeFont LayoutFont(HWND hwnd, int dpi, int pointSize) {
+HFONT DialogFontAt(int tenths, int dpi) {
     LOGFONTW font = DialogFont();
-    const int room = MulDiv(Px(2160 - 120) - 4, dpi, 96);
-    for (int tenths = pointSize * 10; tenths >= 60; tenths -= 5) {
-        font.lfHeight = -MulDiv(tenths, dpi, 720);
-        HFONT made = CreateFontIndirectW(&font);
-        if (pointSize < 9 || tenths == 60 ||
-            TextSize(hwnd, made, L"Volume at observed temp.").cx <= room) {
-            return {made, tenths};
-        }
-        DeleteObject(made);
+    font.lfHeight = -MulDiv(tenths, dpi, 720);
+    return CreateFontIndirectW(&font);
+}
+
+// The system's dialog font at the size form/layout_font.h gives.
+MadeFont LayoutFont(HWND hwnd, int dpi) {
+    // Each half point tried from the largest down: the largest size at which it fits.
+    const std::wstring caption = Wide(form::WidestLeftCaption());
+    const int room = MulDiv(form::LeftCaptionRoom(), dpi, 96);
+    for (int tenths = form::kLargestLayoutTenths; tenths > form::kSmallestLayoutTenths;
+         tenths -= 5) {
+        const HFONT font = DialogFontAt(tenths, dpi);
+        if (TextSize(hwnd, font, caption).cx <= room) return {font, tenths};
+        DeleteObject(font);
     }
-    return {nullptr, 0};
+    return {DialogFontAt(form::kSmallestLayoutTenths, dpi), form::kSmallestLayoutTenths};
 }
 
 // A push button of this window never takes the default button's look, which the dialog
@@ -407,10 +411,10 @@ void Form1Window::WidenToLongestEntry(HWND list) const {
 }
 
 void Form1Window::MakeFonts() {
-    const MadeFont layout = LayoutFont(hwnd_, dpi_, 9);
+    const MadeFont layout = LayoutFont(hwnd_, dpi_);
     font_ = layout.font;
     fontTenths_ = layout.tenths;
-    degreeFont_ = LayoutFont(hwnd_, dpi_, 6).font;
+    degreeFont_ = DialogFontAt(form::kDegreeMarkTenths, dpi_);
     resultFonts_.Reset(DialogFont(), dpi_);
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "form/command_table.h"
+#include "form/layout_font.h"
 #include "form/value_lists.h"
 #include "form/window_description.h"
 #include "icons/app_icon.h"
@@ -53,13 +54,9 @@ QRect PlaceOf(const ControlRow& row) {
 // the left column still ends before the input fields, as the layout was drawn. Text width
 // grows with the point size, so one measurement gives the size.
 QFont LayoutFont(QFont font) {
-    constexpr double kLargest = 9.0;
-    const int room = Px(2160 - 120) - 4;
-    font.setPointSizeF(kLargest);
-    const int width = QFontMetrics(font).horizontalAdvance("Volume at observed temp.");
-    if (width > room) {
-        font.setPointSizeF(std::max(6.0, std::floor(kLargest * room / width * 2) / 2));
-    }
+    font.setPointSizeF(form::kLargestLayoutTenths / 10.0);
+    const int width = QFontMetrics(font).horizontalAdvance(ToQString(form::WidestLeftCaption()));
+    font.setPointSizeF(form::LayoutFontTenths(width, form::LeftCaptionRoom()) / 10.0);
     return font;
 }
 
@@ -173,7 +170,7 @@ QWidget* Form1::AddLabel(const ControlRow& row) {
     label->setTextFormat(Qt::PlainText);  // captions may carry typed text: never markup
     if (row.font == form::Font::DegreeMark) {
         QFont small = client_->font();  // the dialog font, small: the "o" reads as a degree mark
-        small.setPointSize(6);
+        small.setPointSizeF(form::kDegreeMarkTenths / 10.0);
         label->setFont(small);
     }
     const QRect place = PlaceOf(row);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "form/layout_font.h"
+
 namespace form {
 namespace {
 
@@ -45,6 +47,15 @@ TEST(TabOrder, WalksTheStopsByTheirIndexAndSkipsTheRest) {
     names.clear();
     for (const ControlRow* row : TabOrder(kAboutControls)) names.push_back(row->name);
     EXPECT_EQ(names.front(), "cmdOK");
+}
+
+TEST(LayoutFont, FitsTheWidestLeftCaptionBeforeTheInputFields) {
+    EXPECT_EQ(WidestLeftCaption(), "Volume at observed temp.");
+    EXPECT_EQ(LeftCaptionRoom(), 132);  // 2040 twips, 136 px, less 4
+    EXPECT_EQ(LayoutFontTenths(132, 132), 90);
+    EXPECT_EQ(LayoutFontTenths(150, 132), 75);  // 18 * 132 / 150 = 15.8 half points
+    EXPECT_EQ(LayoutFontTenths(133, 132), 85);
+    EXPECT_EQ(LayoutFontTenths(1000, 132), 60);
 }
 
 }  // namespace
