@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "about/load_texts.h"
 #include "icons/app_icon.h"
 #include "qt/message_box.h"
 #include "qt/on_screen.h"
@@ -152,18 +153,14 @@ void FrmAbout::BuildControls() {
 }
 
 void FrmAbout::Load() {
-    // 1. caption
-    setWindowTitle(QStringLiteral("About ") + QStringLiteral("TABLE 54B"));
-    // 2. the application's version, as major.minor.revision
     const QVersionNumber version =
         QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    lblVersion_->setText(QStringLiteral("Version %1.%2.%3")
-                             .arg(version.majorVersion())
-                             .arg(version.minorVersion())
-                             .arg(version.microVersion()));
+    const about::LoadedTexts texts =
+        about::LoadTexts(version.majorVersion(), version.minorVersion(), version.microVersion());
+    setWindowTitle(qt::ToQString(texts.caption));
+    lblVersion_->setText(qt::ToQString(texts.version));
     lblVersion_->adjustSize();
-    // 3. title
-    lblTitle_->setText(QStringLiteral("TABLE 54B"));
+    lblTitle_->setText(qt::ToQString(texts.title));
     lblTitle_->adjustSize();
 }
 

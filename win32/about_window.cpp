@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "about/load_texts.h"
 #include "about/sys_info.h"
 #include "form/placement.h"
 #include "form/window_description.h"
@@ -35,9 +36,9 @@ std::wstring VersionCaption() {
         !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
         return L"Version";
     }
-    return L"Version " + std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
-           std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
-           std::to_wstring(HIWORD(fixed->dwFileVersionLS));
+    return Wide(about::LoadTexts(HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                                 HIWORD(fixed->dwFileVersionLS))
+                    .version);
 }
 
 AboutWindow::~AboutWindow() { Close(); }
