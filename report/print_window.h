@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "form/window_description.h"
+
 namespace report {
 
 // Desktop system colours by their index in the system colour table.
@@ -16,7 +18,7 @@ enum class SystemColour {
     ButtonFace = 15,   // the background the window and its controls open with
 };
 
-enum class Border { None, FixedSingle };
+using form::Border;  // the description's borders
 
 // The controls the print command changes or reads, by their names in the window. Form1 is
 // the window itself (its client area).

@@ -14,7 +14,7 @@
 #include "form/window_description.h"
 #include "report/print_command.h"
 #include "win32/ids.h"
-#include "win32/print_window.h"
+#include "win32/print_look.h"
 #include "win32/resource.h"
 #include "win32/wide_text.h"
 #include "win32/win32_platform.h"

@@ -6,7 +6,7 @@
 
 #include "form/platform.h"
 #include "qt/locale_format.h"
-#include "qt/message_box.h"
+#include "qt/qt_message_box.h"
 
 namespace window {
 

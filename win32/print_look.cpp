@@ -1,4 +1,4 @@
-#include "win32/print_window.h"
+#include "win32/print_look.h"
 
 #include <algorithm>
 #include <stdexcept>

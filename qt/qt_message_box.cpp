@@ -1,4 +1,4 @@
-#include "qt/message_box.h"
+#include "qt/qt_message_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
