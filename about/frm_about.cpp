@@ -16,8 +16,8 @@
 
 #include "about/load_texts.h"
 #include "icons/app_icon.h"
-#include "qt/qt_message_box.h"
 #include "qt/on_screen.h"
+#include "qt/qt_message_box.h"
 #include "qt/qt_text.h"
 #include "qt/tab_order.h"
 #include "qt/twips.h"
