@@ -1,9 +1,9 @@
 #include <string>
 
 #include "cli/locale_option.h"
-#include "win32/wide_text.h"
+#include "win32/locale_format.h"
+#include "win32/utf16.h"
 #include "win32/win.h"
-#include "win32/win32_platform.h"
 
 namespace cli {
 

@@ -17,6 +17,7 @@
 #include "report/print_window.h"
 #include "win32/about_window.h"
 #include "win32/gdi_printer.h"
+#include "win32/print_look.h"
 #include "win32/result_field.h"
 #include "win32/screen_reader.h"
 #include "win32/tooltips.h"
@@ -25,7 +26,7 @@
 
 namespace win32 {
 
-class Form1Window {
+class Form1Window : public PrintLookWindow {
   public:
     // Leave a service empty to get the real one.
     struct Services {
@@ -40,23 +41,23 @@ class Form1Window {
     Form1Window(const Form1Window&) = delete;
     Form1Window& operator=(const Form1Window&) = delete;
 
-    HWND Handle() const { return hwnd_; }
+    HWND Handle() const override { return hwnd_; }
     // True when the message was one of this window's (or its About box's) keyboard moves.
     bool Navigate(MSG& msg);
     // False once the program is to end.
     bool Running() const { return running_; }
 
     // For the print appearance.
-    HWND Child(std::string_view name) const;  // a control of the window's by its name
-    void SetBackground(HWND control, std::optional<COLORREF> colour);  // nullopt: normal
+    HWND Child(std::string_view name) const override;  // a control of the window's by its name
+    void SetBackground(HWND control, std::optional<COLORREF> colour) override;
     std::optional<COLORREF> FormBackground() const { return formBackground_; }
-    void SetFormBackground(std::optional<COLORREF> colour);
-    int Dpi() const { return dpi_; }
+    void SetFormBackground(std::optional<COLORREF> colour) override;
+    int Dpi() const override { return dpi_; }
     // The quantity and the results as the page shows them, until BackFromThePage: each from
     // its start, drawn smaller until it fits whole down to the legible size, and one still
     // wider ending in an ellipsis, so that no cut number reads as whole on paper.
-    void ReadyForThePage();
-    void BackFromThePage();
+    void ReadyForThePage() override;
+    void BackFromThePage() override;
     // What the control's tooltip says now.
     std::wstring TipOf(HWND control) const { return tips_.Of(control); }
 

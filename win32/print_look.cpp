@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "win32/form1_window.h"
 #include "win32/wide_text.h"
 
 namespace win32 {
@@ -91,7 +90,7 @@ void Win32PrintWindow::PrintImage() {
     const HWND focus = GetFocus();
     SetFocus(hwnd);
     struct PageTexts {
-        Form1Window& w;
+        PrintLookWindow& w;
         ~PageTexts() { w.BackFromThePage(); }
     } pageTexts{window_};
     window_.ReadyForThePage();

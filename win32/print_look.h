@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "report/print_window.h"
@@ -12,7 +14,20 @@
 
 namespace win32 {
 
-class Form1Window;
+// What the print look changes in the calculator window, and what it takes the page from.
+class PrintLookWindow {
+  public:
+    virtual ~PrintLookWindow() = default;
+    virtual HWND Handle() const = 0;
+    virtual HWND Child(std::string_view name) const = 0;
+    virtual void SetBackground(HWND control,
+                               std::optional<COLORREF> colour) = 0;  // nullopt: normal
+    virtual void SetFormBackground(std::optional<COLORREF> colour) = 0;
+    virtual int Dpi() const = 0;
+    // The texts as the page shows them, until BackFromThePage.
+    virtual void ReadyForThePage() = 0;
+    virtual void BackFromThePage() = 0;
+};
 
 // The labels that carry a list's text on the page, each under its list: seen only while the
 // list is hidden for the print look.
@@ -24,7 +39,7 @@ COLORREF InkColour();
 
 class Win32PrintWindow : public report::PrintWindow {
   public:
-    Win32PrintWindow(Form1Window& window, std::shared_ptr<PagePrinter> printer)
+    Win32PrintWindow(PrintLookWindow& window, std::shared_ptr<PagePrinter> printer)
         : window_(window), printer_(std::move(printer)) {}
 
     void SetBackground(report::PrintControl c, report::SystemColour colour) override;
@@ -37,7 +52,7 @@ class Win32PrintWindow : public report::PrintWindow {
   private:
     HWND At(report::PrintControl c) const;
 
-    Form1Window& window_;
+    PrintLookWindow& window_;
     std::shared_ptr<PagePrinter> printer_;
 };
 

@@ -1,16 +1,14 @@
 #pragma once
 
-// Text between the calculator's UTF-8 strings and the UTF-16 of Windows' W functions.
+// A window's text as the calculator's UTF-8.
 
 #include <string>
 #include <string_view>
 
+#include "win32/utf16.h"
 #include "win32/win.h"
 
 namespace win32 {
-
-std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
 
 // A window's whole text, however long.
 std::string WindowText(HWND hwnd);

@@ -6,6 +6,7 @@
 #include "form/message_box.h"
 #include "form/placement.h"
 #include "form/platform.h"
+#include "win32/locale_format.h"
 #include "win32/win.h"
 
 namespace win32 {
@@ -28,9 +29,5 @@ class Win32LocaleSource : public form::LocaleSource {
 
 // The desktop's work area (the screen less the task bar).
 form::ScreenRect WorkArea();
-
-// The conventions of a locale by name ("de-DE"); LOCALE_NAME_USER_DEFAULT for the user's.
-// False when Windows knows no such locale.
-bool LocaleFormat(const wchar_t* name, calc::NumberFormat& format);
 
 }  // namespace win32
