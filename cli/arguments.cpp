@@ -5,61 +5,16 @@
 #include "cli/csv.h"
 
 namespace cli {
+
 namespace {
 
-struct Verb {
-    const char* name;
-    std::set<std::string> values;    // options that take a value
-    std::set<std::string> flags;     // options that take none
-    std::set<std::string> required;  // options that must be there
-    std::size_t files;               // at most this many file arguments
-};
-
-const Verb kVerbs[] = {
-    {"calc",
-     {"quantity", "temperature", "density", "correction", "locale"},
-     {"mass", "air", "menu"},
-     {"quantity", "temperature", "density"},
-     0},
-    {"batch", {"locale"}, {}, {}, 1},
-    {"table", {"density", "temperature", "decimals", "locale"}, {}, {"density", "temperature"}, 0},
-};
-
-}  // namespace
-
-// One line for each form, "or:" before all but the first: a manual page's synopsis is made
-// from exactly these lines.
-const char kUsage[] =
-    "Usage: table54b-cli calc --quantity Q --temperature T --density D [--mass] [--air] "
-    "[--correction C] [--menu] [--locale NAME]\n"
-    "   or: table54b-cli batch [FILE] [--locale NAME]\n"
-    "   or: table54b-cli table --density FROM:TO:STEP --temperature FROM:TO:STEP "
-    "[--decimals N] [--locale NAME]\n"
-    "   or: table54b-cli --help | --version\n";
-
-const char kHelp[] =
+const char kHelpHead[] =
     "table54b-cli: the TABLE 54B calculator's own calculation from the command line\n"
     "(volume correction factors of Table 54B, 1980 Petroleum Measurement Tables,\n"
     "generalized products, to 15 C).\n"
-    "\n"
-    "  calc    one calculation, as CALCULATE makes it in a newly opened window: the\n"
-    "          quantity in m3 at the observed temperature (in tonnes with --mass), the\n"
-    "          temperature in C, the density at 15 C in kg/l (in vacuum; --air takes the\n"
-    "          density in air, less the correction, 0.001 unless --correction says).\n"
-    "          --menu runs File > Calculate instead. Prints vcf, volume15, result (the\n"
-    "          mass, or with --mass the volume at the observed temperature) and\n"
-    "          density_air, one per line as name<TAB>text. An input the window refuses\n"
-    "          prints its message on standard error; the status is then 2.\n"
-    "  batch   the same for every row of a CSV file (standard input without FILE or\n"
-    "          with -): header quantity,temperature,density, optionally mode\n"
-    "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
-    "          order; other columns are kept in their places. Writes each row with\n"
-    "          vcf,volume15,result,density_air,message,code added (code: the\n"
-    "          message's number, 1 to 7). A malformed file stops at the line named on\n"
-    "          standard error (status 65).\n"
-    "  table   the factor table as CSV: densities (kg/l, 0.6500 to 1.0750, 4 decimals)\n"
-    "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
-    "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n"
+    "\n";
+
+const char kHelpTail[] =
     "\n"
 #ifdef _WIN32
     "Numbers are read and written with the decimal separator of your regional settings\n"
@@ -70,6 +25,27 @@ const char kHelp[] =
     "de_DE.UTF-8, en_US, C, ...) uses that locale's separators as the window does.\n"
 #endif
     "Ranges are written with \".\" always.\n";
+
+}  // namespace
+
+std::string Usage(std::span<const Verb> verbs) {
+    // One line for each form, "or:" before all but the first: a manual page's synopsis is
+    // made from exactly these lines.
+    std::string usage;
+    for (const Verb& v : verbs) {
+        usage += usage.empty() ? "Usage: " : "   or: ";
+        usage += "table54b-cli ";
+        usage += v.usage;
+        usage += '\n';
+    }
+    return usage + "   or: table54b-cli --help | --version\n";
+}
+
+std::string Help(std::span<const Verb> verbs) {
+    std::string help = kHelpHead;
+    for (const Verb& v : verbs) help += v.help;
+    return help + kHelpTail;
+}
 
 namespace {
 
@@ -132,7 +108,7 @@ std::optional<std::string> AskedFor(const std::string& arg) {
 
 }  // namespace
 
-Arguments ParseArguments(const std::vector<std::string>& args) {
+Arguments ParseArguments(const std::vector<std::string>& args, std::span<const Verb> verbs) {
     Arguments parsed;
     if (args.empty()) throw UsageError("no command given");
     if (auto asked = AskedFor(args[0])) {
@@ -140,11 +116,11 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         return parsed;
     }
     const Verb* verb = nullptr;
-    for (const Verb& v : kVerbs) {
+    for (const Verb& v : verbs) {
         if (args[0] == v.name) verb = &v;
     }
     if (verb == nullptr) throw UsageError("unknown command \"" + Echo(args[0]) + "\"");
-    parsed.verb = verb->name;
+    parsed.verb = std::string(verb->name);
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];

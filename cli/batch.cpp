@@ -92,7 +92,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
 
     std::string text;
     std::vector<std::string_view> fields(row.begin(), row.end());
-    for (const char* name : kResultNames) fields.push_back(name);
+    for (const ResultColumn& column : kResultColumns) fields.push_back(column.name);
     fields.push_back("message");
     fields.push_back("code");
     AppendCsvRecord(text, fields);
@@ -109,7 +109,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
         }
         fields.assign(row.begin(), row.end());
         if (auto refused = RequestOf(header, row, request)) {
-            fields.insert(fields.end(), kResultNames.size(), std::string_view());
+            fields.insert(fields.end(), kResultColumns.size(), std::string_view());
             fields.insert(fields.end(), {*refused, ""});  // refused before the window sees it
             text.clear();
             AppendCsvRecord(text, fields);
@@ -119,12 +119,12 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
         }
         const CalcResult& result = runner.Run(request);
         if (result.message) {
-            fields.insert(fields.end(), kResultNames.size(), std::string_view());
+            fields.insert(fields.end(), kResultColumns.size(), std::string_view());
             code = std::to_string(result.message->number);
             fields.insert(fields.end(), {result.message->prompt, code});
         } else {
-            fields.insert(fields.end(),
-                          {result.vcf, result.volume15, result.result, result.densityAir, "", ""});
+            for (const ResultColumn& column : kResultColumns) fields.push_back(result.*column.text);
+            fields.insert(fields.end(), {"", ""});
         }
         text.clear();
         AppendCsvRecord(text, fields);

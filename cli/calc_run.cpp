@@ -23,10 +23,9 @@ const CalcResult& CalcRunner::Run(const CalcRequest& request) {
     form::RunCalculation(
         controls_, messages_, format_,
         request.menu ? form::CalculationVersion::Menu : form::CalculationVersion::Button);
-    result_.vcf = controls_.View(Control::Label10);
-    result_.volume15 = controls_.View(Control::Label13);
-    result_.result = controls_.View(Control::Label14);
-    result_.densityAir = controls_.View(Control::Label26);
+    for (const ResultColumn& column : kResultColumns) {
+        result_.*column.text = controls_.View(column.label);
+    }
     result_.message.reset();
     if (!messages_.shown.empty()) result_.message = messages_.shown.front();
     return result_;

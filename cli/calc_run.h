@@ -30,8 +30,19 @@ struct CalcResult {
     std::optional<RecordedMessages::Message> message;
 };
 
-inline constexpr std::array<const char*, 4> kResultNames = {"vcf", "volume15", "result",
-                                                            "density_air"};
+// The results as the program writes them: each column's name, the label it is read from,
+// and where CalcResult keeps it.
+struct ResultColumn {
+    const char* name;
+    form::Control label;
+    std::string CalcResult::*text;
+};
+inline constexpr std::array<ResultColumn, 4> kResultColumns = {{
+    {"vcf", form::Control::Label10, &CalcResult::vcf},
+    {"volume15", form::Control::Label13, &CalcResult::volume15},
+    {"result", form::Control::Label14, &CalcResult::result},
+    {"density_air", form::Control::Label26, &CalcResult::densityAir},
+}};
 
 // Sets the inputs and runs the window's own calculation sequence on them.
 CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format);

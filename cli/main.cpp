@@ -66,9 +66,8 @@ int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
         std::cerr << r.message->title << ": " << r.message->prompt << '\n';
         return kRefused;
     }
-    const std::string* texts[] = {&r.vcf, &r.volume15, &r.result, &r.densityAir};
-    for (std::size_t i = 0; i < cli::kResultNames.size(); ++i) {
-        std::cout << cli::kResultNames[i] << '\t' << *texts[i] << '\n';
+    for (const cli::ResultColumn& column : cli::kResultColumns) {
+        std::cout << column.name << '\t' << r.*column.text << '\n';
     }
     return 0;
 }
@@ -132,11 +131,54 @@ int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
     return 0;
 }
 
+const cli::Verb kVerbs[] = {
+    {"calc",
+     {"quantity", "temperature", "density", "correction", "locale"},
+     {"mass", "air", "menu"},
+     {"quantity", "temperature", "density"},
+     0,
+     "calc --quantity Q --temperature T --density D [--mass] [--air] [--correction C] [--menu] "
+     "[--locale NAME]",
+     "  calc    one calculation, as CALCULATE makes it in a newly opened window: the\n"
+     "          quantity in m3 at the observed temperature (in tonnes with --mass), the\n"
+     "          temperature in C, the density at 15 C in kg/l (in vacuum; --air takes the\n"
+     "          density in air, less the correction, 0.001 unless --correction says).\n"
+     "          --menu runs File > Calculate instead. Prints vcf, volume15, result (the\n"
+     "          mass, or with --mass the volume at the observed temperature) and\n"
+     "          density_air, one per line as name<TAB>text. An input the window refuses\n"
+     "          prints its message on standard error; the status is then 2.\n",
+     Calc},
+    {"batch",
+     {"locale"},
+     {},
+     {},
+     1,
+     "batch [FILE] [--locale NAME]",
+     "  batch   the same for every row of a CSV file (standard input without FILE or\n"
+     "          with -): header quantity,temperature,density, optionally mode\n"
+     "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
+     "          order; other columns are kept in their places. Writes each row with\n"
+     "          vcf,volume15,result,density_air,message,code added (code: the\n"
+     "          message's number, 1 to 7). A malformed file stops at the line named on\n"
+     "          standard error (status 65).\n",
+     Batch},
+    {"table",
+     {"density", "temperature", "decimals", "locale"},
+     {},
+     {"density", "temperature"},
+     0,
+     "table --density FROM:TO:STEP --temperature FROM:TO:STEP [--decimals N] [--locale NAME]",
+     "  table   the factor table as CSV: densities (kg/l, 0.6500 to 1.0750, 4 decimals)\n"
+     "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
+     "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n",
+     Table},
+};
+
 int Run(const std::vector<std::string>& args) {
     try {
-        const cli::Arguments a = cli::ParseArguments(args);
+        const cli::Arguments a = cli::ParseArguments(args, kVerbs);
         if (a.verb == "help") {
-            std::cout << cli::kUsage << '\n' << cli::kHelp;
+            std::cout << cli::Usage(kVerbs) << '\n' << cli::Help(kVerbs);
             return 0;
         }
         if (a.verb == "version") {
@@ -152,14 +194,15 @@ int Run(const std::vector<std::string>& args) {
             }
             format = *named;
         }
-        if (a.verb == "calc") return Calc(a, format);
-        if (a.verb == "batch") return Batch(a, format);
-        return Table(a, format);
+        for (const cli::Verb& verb : kVerbs) {
+            if (verb.name == a.verb) return verb.run(a, format);
+        }
+        throw cli::UsageError("unknown command \"" + cli::Echo(a.verb) + "\"");
     } catch (const cli::UsageError& e) {
-        std::cerr << "table54b-cli: " << e.what() << '\n' << cli::kUsage;
+        std::cerr << "table54b-cli: " << e.what() << '\n' << cli::Usage(kVerbs);
         return kUsage;
     } catch (const std::invalid_argument& e) {
-        std::cerr << "table54b-cli: " << e.what() << '\n' << cli::kUsage;
+        std::cerr << "table54b-cli: " << e.what() << '\n' << cli::Usage(kVerbs);
         return kUsage;
     }
 }
