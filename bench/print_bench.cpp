@@ -17,10 +17,10 @@
 #include <utility>
 
 #include "ratio_reporter.h"
-#include "report/window_page.h"
-#include "report/window_printer.h"
 #include "silent_messages.h"
 #include "window/form1.h"
+#include "window/print/window_page.h"
+#include "window/print/window_printer.h"
 #include "window/qt_platform.h"
 
 namespace {

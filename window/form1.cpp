@@ -31,6 +31,7 @@
 #include "qt/tab_order.h"
 #include "qt/twips.h"
 #include "report/print_command.h"
+#include "window/frm_about.h"
 #include "window/kept_focus.h"
 #include "window/printable_window.h"
 #include "window/qt_platform.h"

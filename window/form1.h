@@ -9,7 +9,7 @@
 #include "form/message_box.h"
 #include "form/platform.h"
 #include "form/window_description.h"
-#include "report/window_printer.h"
+#include "window/print/window_printer.h"
 
 namespace window {
 

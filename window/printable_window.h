@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "report/print_window.h"
-#include "report/window_printer.h"
+#include "window/print/window_printer.h"
 
 class QWidget;
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "fake_controls.h"
-#include "report/window_printer.h"
 #include "window/form1.h"
+#include "window/print/window_printer.h"
 #include "window/qt_platform.h"
 
 namespace window::testing {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "about/frm_about.h"
 #include "form1_fixture.h"
+#include "window/frm_about.h"
 
 namespace window {
 namespace {

@@ -13,11 +13,11 @@
 #include <QTest>
 #include <cstdio>
 
-#include "about/frm_about.h"
-#include "report/window_page.h"
-#include "report/window_printer.h"
 #include "table54b/version.h"
 #include "window/form1.h"
+#include "window/frm_about.h"
+#include "window/print/window_page.h"
+#include "window/print/window_printer.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "about/frm_about.h"
 #include "form1_fixture.h"
 #include "window/fit_text.h"
+#include "window/frm_about.h"
 
 namespace window {
 namespace {

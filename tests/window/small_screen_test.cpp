@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "about/frm_about.h"
 #include "form1_fixture.h"
+#include "window/frm_about.h"
 
 namespace window {
 namespace {

@@ -1,4 +1,4 @@
-#include "about/frm_about.h"
+#include "window/frm_about.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

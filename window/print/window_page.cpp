@@ -1,4 +1,4 @@
-#include "report/window_page.h"
+#include "window/print/window_page.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "report/window_printer.h"
+#include "window/print/window_printer.h"
 
 namespace report {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/window_printer.h"
+#include "window/print/window_printer.h"
 
 namespace report {
 

@@ -26,9 +26,9 @@
 
 #include "dark_palette.h"
 #include "form1_fixture.h"
-#include "report/cups_printer.h"
-#include "report/qt_printer.h"
 #include "socket_proxy.h"
+#include "window/print/cups_printer.h"
+#include "window/print/qt_printer.h"
 
 namespace window {
 namespace {

@@ -1,4 +1,4 @@
-#include "report/cups_printer.h"
+#include "window/print/cups_printer.h"
 
 #include <cups/cups.h>
 
@@ -19,9 +19,9 @@
 #include <string>
 #include <thread>
 
-#include "report/cups_paper.h"
-#include "report/wait_repainting.h"
-#include "report/window_page.h"
+#include "window/print/cups_paper.h"
+#include "window/print/wait_repainting.h"
+#include "window/print/window_page.h"
 
 namespace report {
 namespace {

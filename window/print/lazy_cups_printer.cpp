@@ -1,4 +1,4 @@
-#include "report/lazy_cups_printer.h"
+#include "window/print/lazy_cups_printer.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "report/wait_repainting.h"
+#include "window/print/wait_repainting.h"
 
 #include <QCursor>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "report/cups_paper.h"
+#include "window/print/cups_paper.h"
 
 #include <cups/cups.h>
 

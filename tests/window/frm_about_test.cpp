@@ -1,5 +1,5 @@
 // The About box on Qt, opened from the calculator window's Help > About.
-#include "about/frm_about.h"
+#include "window/frm_about.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/window_printer.h"
+#include "window/print/window_printer.h"
 
 namespace report {
 

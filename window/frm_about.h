@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "about/about_box.h"
 #include "form/window_description.h"
@@ -30,6 +31,20 @@ class FrmAbout : public QDialog {
     SysInfoServices services_;
     QLabel* lblTitle_ = nullptr;
     QLabel* lblVersion_ = nullptr;
+};
+
+// One frmAbout at a time: the first show, and every show after the box was closed, creates
+// it and runs its load step; a show while it is open brings it to the front.
+class FrmAboutBox : public AboutBox {
+  public:
+    explicit FrmAboutBox(SysInfoServices services = {});
+    ~FrmAboutBox() override;
+    void Show() override;
+    FrmAbout* OpenBox() const;  // the box while it is open, else null
+
+  private:
+    SysInfoServices services_;
+    QPointer<QWidget> box_;
 };
 
 }  // namespace about

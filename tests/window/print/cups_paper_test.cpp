@@ -1,6 +1,6 @@
 // The paper and margins of a job from the queue's default media, /etc/papersize and the
 // locale, with the error rows: a borderless size, an unknown name, nothing at all.
-#include "report/cups_paper.h"
+#include "window/print/cups_paper.h"
 
 #include <gtest/gtest.h>
 

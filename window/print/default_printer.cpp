@@ -1,9 +1,9 @@
-#include "report/window_printer.h"
+#include "window/print/window_printer.h"
 
 #ifdef TABLE54B_HAVE_CUPS
-#include "report/lazy_cups_printer.h"
+#include "window/print/lazy_cups_printer.h"
 #else
-#include "report/qt_printer.h"
+#include "window/print/qt_printer.h"
 #endif
 
 namespace report {

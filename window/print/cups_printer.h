@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "report/window_printer.h"
+#include "window/print/window_printer.h"
 
 namespace report {
 

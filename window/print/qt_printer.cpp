@@ -1,10 +1,10 @@
-#include "report/qt_printer.h"
+#include "window/print/qt_printer.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "report/window_page.h"
+#include "window/print/window_page.h"
 
 namespace report {
 

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Fails when an #include crosses a layer the wrong way.
+
+usage: layers_test.py SOURCE_DIR
+
+Each folder is one layer and includes only from itself and the layers below it (as
+CONTRIBUTING.md draws them); the toolkit-free layers include no Qt header, and the Win32
+front end none either.
+"""
+import pathlib
+import re
+import sys
+
+# layer -> the project folders its files may include from
+ALLOWED = {
+    "calc": {"calc"},
+    "form": {"calc", "form"},
+    "report": {"calc", "form", "report"},
+    "about": {"calc", "form", "about"},
+    "icons": {"icons"},
+    "qt": {"calc", "form", "qt"},
+    "window": {"calc", "form", "report", "about", "icons", "qt", "window", "table54b"},
+    "win32": {"calc", "form", "report", "about", "win32", "table54b"},
+    "cli": {"calc", "form", "cli", "qt", "win32", "table54b"},
+    "app": {"calc", "form", "report", "about", "icons", "qt", "window", "table54b", "app"},
+}
+# what the command line may take from a front end's folder: the locale's conventions only
+CLI_FROM_FRONT_ENDS = {"qt/locale_format.h", "win32/locale_format.h", "win32/utf16.h",
+                       "win32/win.h"}
+NO_QT = {"calc", "form", "report", "about", "win32", "cli"}
+
+PROJECT = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[>/]", re.M)
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    faults = []
+    for layer, allowed in ALLOWED.items():
+        for path in sorted((root / layer).rglob("*")):
+            if path.suffix not in (".cpp", ".h"):
+                continue
+            text = path.read_text(encoding="utf-8")
+            where = path.relative_to(root)
+            for included in PROJECT.findall(text):
+                top = included.split("/")[0] if "/" in included else layer
+                if top not in allowed:
+                    faults.append(f"{where}: includes {included} from a layer above {layer}/")
+                elif layer == "cli" and top in ("qt", "win32") and included not in CLI_FROM_FRONT_ENDS:
+                    faults.append(f"{where}: the command line includes {included} of a front end")
+            if layer in NO_QT:
+                for header in SYSTEM.findall(text):
+                    if layer == "cli" and path.name == "locale_option.cpp":
+                        continue  # the Linux command line reads locales through QtCore
+                    faults.append(f"{where}: includes Qt's <{header}> in a toolkit-free layer")
+    for fault in faults:
+        print("FAIL", fault)
+    if not faults:
+        print("all layers keep to their includes")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
