@@ -62,6 +62,10 @@ inline double Alpha(double d) {
 
 double ExpansionCoefficient54b(double density) { return Alpha(density); }
 
+double PrintedAlpha(double alpha) {
+    return ParseNumber(FormatFixed(alpha, kPrintedAlphaDecimals));  // alpha > 0: no grouping
+}
+
 double VCF54bOfAlpha(double alpha, double dt) {
     const double p = (-dt) * alpha;
     const double q = (0.8 * dt) * alpha;

@@ -34,6 +34,12 @@ double VCF54bInterpolerad(double density, std::string_view temperature,
 enum class ProductRange { Gasolines, TransitionZone, JetFuels, FuelOils };
 ProductRange ProductRangeOf(double density);
 
+// The printed tables' α: α rounded half away from zero to 7 decimals, the half judged on α
+// written to 15 significant digits (as FormatFixed judges it). The published tables were
+// computed so.
+inline constexpr int kPrintedAlphaDecimals = 7;
+double PrintedAlpha(double alpha);
+
 // The expansion coefficient alone, as the factor uses it. Throws CalcError where
 // ProductRangeOf does.
 double ExpansionCoefficient54b(double density);

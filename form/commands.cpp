@@ -37,8 +37,8 @@ void SetModeCaptions(Controls& c, std::string_view label1, std::string_view labe
 class Calculation {
   public:
     Calculation(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
-                CalculationVersion version)
-        : c_(c, format), messages_(messages), format_(format), version_(version) {}
+                CalculationVersion version, AlphaRule rule)
+        : c_(c, format), messages_(messages), format_(format), version_(version), rule_(rule) {}
 
     void Run() {
         armed_ = Message::CheckDensity;  // 1
@@ -81,7 +81,9 @@ class Calculation {
         // 7. temperature
         armed_ = Message::CheckTemperature;
         const double temperature = c_.Number(Control::Combo2);
-        if (temperature < kLowestTemperature || temperature > kHighestTemperature) {
+        const double lowest =
+            rule_ == AlphaRule::Printed ? kLowestPrintedTemperature : kLowestTemperature;
+        if (temperature < lowest || temperature > kHighestTemperature) {
             return Show(messages_, Message::TemperatureRange);
         }
         // 8. density; message 7 stays armed to the end
@@ -92,7 +94,8 @@ class Calculation {
         }
         // 9. results
         // with the temperature its text was read as in 7
-        const double vcf = WindowFactor(WindowAlpha(c_.Number(Control::Label22)), temperature);
+        const double vcf =
+            WindowFactor(WindowAlpha(c_.Number(Control::Label22), rule_), temperature);
         c_.WriteNumber(Control::Label10, vcf);
         if (!mass) {
             const double r = RoundHalfEven(c_.Digits(Control::Label10), 4);
@@ -115,6 +118,7 @@ class Calculation {
     MessageBox& messages_;
     const calc::NumberFormat& format_;
     const CalculationVersion version_;
+    const AlphaRule rule_;
     Message armed_ = Message::CheckDensity;
 };
 
@@ -137,7 +141,12 @@ void ClearFields(Controls& c) {
 
 void RunCalculation(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
                     CalculationVersion version) {
-    Calculation(c, messages, format, version).Run();
+    Calculation(c, messages, format, version, AlphaRule::Window).Run();
+}
+
+void RunCalculation(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
+                    CalculationVersion version, AlphaRule rule) {
+    Calculation(c, messages, format, version, rule).Run();
 }
 
 void VacuumSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format) {

@@ -6,6 +6,7 @@
 #include "calc/numeric_text.h"
 #include "form/controls.h"
 #include "form/message_box.h"
+#include "form/window_factor.h"
 
 namespace form {
 
@@ -22,6 +23,10 @@ void ClearFields(Controls& c);     // File > Clear
 
 void RunCalculation(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
                     CalculationVersion version);
+// The same with the printed tables' α (form/window_factor.h), for the command line and the
+// library: the temperature may then be from -40 °C; everything else is the window's.
+void RunCalculation(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
+                    CalculationVersion version, AlphaRule rule);
 
 void VacuumSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format);
 void AirSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format);

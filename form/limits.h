@@ -7,8 +7,9 @@
 
 namespace form {
 
-inline constexpr double kLowestTemperature = -18;  // °C
-inline constexpr double kHighestTemperature = 95;  // °C
+inline constexpr double kLowestTemperature = -18;         // °C
+inline constexpr double kLowestPrintedTemperature = -40;  // °C, the printed tables' rule
+inline constexpr double kHighestTemperature = 95;         // °C
 // kg/l: the table's ends (the same doubles as the literals 0.650 and 1.075)
 inline constexpr double kLowestDensity = calc::kLowestDensity / 1000;
 inline constexpr double kHighestDensity = calc::kHighestDensity / 1000;

@@ -5,8 +5,9 @@
 
 namespace form {
 
-double WindowAlpha(double densityKgPerLitre) {
-    return calc::ExpansionCoefficient54b(calc::Multiply(densityKgPerLitre, 1000));
+double WindowAlpha(double densityKgPerLitre, AlphaRule rule) {
+    const double alpha = calc::ExpansionCoefficient54b(calc::Multiply(densityKgPerLitre, 1000));
+    return rule == AlphaRule::Printed ? calc::PrintedAlpha(alpha) : alpha;
 }
 
 double WindowFactor(double alpha, double temperature) {
@@ -14,8 +15,8 @@ double WindowFactor(double alpha, double temperature) {
 }
 
 double WindowFactor(std::string_view density, std::string_view temperature,
-                    const calc::NumberFormat& format) {
-    return WindowFactor(WindowAlpha(calc::ParseNumber(density, format)),
+                    const calc::NumberFormat& format, AlphaRule rule) {
+    return WindowFactor(WindowAlpha(calc::ParseNumber(density, format), rule),
                         calc::ParseNumber(temperature, format));
 }
 

@@ -11,8 +11,13 @@
 
 namespace form {
 
+// Which α the factor takes: the window's, unrounded; or the printed tables', rounded to 7
+// decimals (calc::PrintedAlpha), with the temperature allowed from -40 °C. The window itself
+// always takes the first.
+enum class AlphaRule { Window, Printed };
+
 // α of a working density in kg/l. Throws CalcError outside the table (message 7's case).
-double WindowAlpha(double densityKgPerLitre);
+double WindowAlpha(double densityKgPerLitre, AlphaRule rule = AlphaRule::Window);
 
 // The factor of α at a temperature in °C (VCF54bInterpolerad's own steps).
 double WindowFactor(double alpha, double temperature);
@@ -21,6 +26,6 @@ double WindowFactor(double alpha, double temperature);
 // the Vacuum basis, where the working density is the density's text. Throws CalcError for
 // a text that is no number or a density outside the table.
 double WindowFactor(std::string_view density, std::string_view temperature,
-                    const calc::NumberFormat& format);
+                    const calc::NumberFormat& format, AlphaRule rule = AlphaRule::Window);
 
 }  // namespace form
