@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/calc_run.h"
 #include "cli/locale_option.h"
+#include "form/calc_run.h"
 #include "form/value_lists.h"
 
 extern char** environ;
@@ -33,9 +33,9 @@ constexpr int kRounds = 3;
 
 // Row k: a quantity, a temperature and a density from the window's lists, every fifth row
 // in Mass mode and every seventh on the Air basis, every thirteenth refused (no quantity).
-cli::CalcRequest Row(long k) {
+form::CalcRequest Row(long k) {
     const calc::NumberFormat point = cli::kPlainFormat;
-    cli::CalcRequest r;
+    form::CalcRequest r;
     r.quantity = k % 13 == 0 ? "" : std::to_string(1 + k % 5000) + "." + std::to_string(k % 1000);
     r.temperature = form::EntryText(form::kTemperatureList, static_cast<int>(k % 1131), point);
     r.density = form::EntryText(form::kDensityList, static_cast<int>((k * 7) % 3750), point);
@@ -49,7 +49,7 @@ std::string WriteRows(const std::string& folder, long rows) {
     std::ofstream out(path, std::ios::binary);
     out << "quantity,temperature,density,mode,basis\n";
     for (long k = 0; k < rows; ++k) {
-        const cli::CalcRequest r = Row(k);
+        const form::CalcRequest r = Row(k);
         out << r.quantity << ',' << r.temperature << ',' << r.density << ','
             << (r.mass ? "mass" : "volume") << ',' << (r.air ? "air" : "vacuum") << '\n';
     }

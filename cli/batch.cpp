@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/calc_run.h"
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
+#include "form/calc_run.h"
 
 namespace cli {
+
+using form::CalcRequest;
+using form::CalcResult;
+using form::CalcRunner;
+using form::kResultColumns;
+using form::ResultColumn;
 namespace {
 
 enum Column { kQuantity, kTemperature, kDensity, kMode, kBasis, kCorrection, kColumns };

@@ -18,11 +18,11 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
-#include "cli/calc_run.h"
 #include "cli/csv.h"
 #include "cli/factor_table.h"
 #include "cli/fd_streams.h"
 #include "cli/locale_option.h"
+#include "form/calc_run.h"
 #include "table54b/version.h"
 
 namespace {
@@ -53,7 +53,7 @@ int CannotWrite() {
 }
 
 int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
-    cli::CalcRequest request;
+    form::CalcRequest request;
     request.quantity = a.values.at("quantity");
     request.temperature = a.values.at("temperature");
     request.density = a.values.at("density");
@@ -61,12 +61,12 @@ int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
     request.air = a.flags.contains("air");
     request.menu = a.flags.contains("menu");
     if (a.values.contains("correction")) request.correction = a.values.at("correction");
-    const cli::CalcResult r = cli::RunCalc(request, format);
+    const form::CalcResult r = form::RunCalc(request, format);
     if (r.message) {  // a refused run prints nothing on standard output
         std::cerr << r.message->title << ": " << r.message->prompt << '\n';
         return kRefused;
     }
-    for (const cli::ResultColumn& column : cli::kResultColumns) {
+    for (const form::ResultColumn& column : form::kResultColumns) {
         std::cout << column.name << '\t' << r.*column.text << '\n';
     }
     return 0;

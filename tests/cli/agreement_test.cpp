@@ -3,13 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "cli/calc_run.h"
 #include "cli/locale_option.h"
+#include "form/calc_run.h"
 #include "form/messages.h"
 #include "form1_fixture.h"
 
 namespace cli {
 namespace {
+
+using form::CalcRequest;
+using form::CalcResult;
 
 struct AgreementCase {
     const char* name;

@@ -1,13 +1,11 @@
-#include "cli/text_controls.h"
+#include "form/text_controls.h"
 
 #include <map>
 #include <mutex>
 
 #include "form/window_description.h"
 
-namespace cli {
-
-using form::Control;
+namespace form {
 
 namespace {
 
@@ -22,8 +20,8 @@ const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format) {
     if (at == made.end()) {
         at = made.emplace(std::string(separator), OpeningTexts{}).first;
         at->second.separator = separator;
-        for (std::size_t i = 0; i < form::kControlCount; ++i) {
-            at->second.texts[i] = form::OpeningText(static_cast<Control>(i), format);
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            at->second.texts[i] = OpeningText(static_cast<Control>(i), format);
         }
     }
     return at->second;
@@ -45,4 +43,4 @@ void TextControls::SetText(Control c, std::string_view text) {
     written_[Index(c)] = true;
 }
 
-}  // namespace cli
+}  // namespace form

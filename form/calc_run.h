@@ -5,9 +5,9 @@
 #include <string>
 
 #include "calc/numeric_text.h"
-#include "cli/text_controls.h"
+#include "form/text_controls.h"
 
-namespace cli {
+namespace form {
 
 // One calculation as the operator makes it in a freshly opened window.
 struct CalcRequest {
@@ -34,14 +34,14 @@ struct CalcResult {
 // and where CalcResult keeps it.
 struct ResultColumn {
     const char* name;
-    form::Control label;
+    Control label;
     std::string CalcResult::*text;
 };
 inline constexpr std::array<ResultColumn, 4> kResultColumns = {{
-    {"vcf", form::Control::Label10, &CalcResult::vcf},
-    {"volume15", form::Control::Label13, &CalcResult::volume15},
-    {"result", form::Control::Label14, &CalcResult::result},
-    {"density_air", form::Control::Label26, &CalcResult::densityAir},
+    {"vcf", Control::Label10, &CalcResult::vcf},
+    {"volume15", Control::Label13, &CalcResult::volume15},
+    {"result", Control::Label14, &CalcResult::result},
+    {"density_air", Control::Label26, &CalcResult::densityAir},
 }};
 
 // Sets the inputs and runs the window's own calculation sequence on them.
@@ -61,4 +61,4 @@ class CalcRunner {
     CalcResult result_;
 };
 
-}  // namespace cli
+}  // namespace form

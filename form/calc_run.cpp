@@ -1,10 +1,8 @@
-#include "cli/calc_run.h"
+#include "form/calc_run.h"
 
 #include "form/commands.h"
 
-namespace cli {
-
-using form::Control;
+namespace form {
 
 CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format) {
     CalcRunner runner(format);
@@ -14,15 +12,14 @@ CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format)
 const CalcResult& CalcRunner::Run(const CalcRequest& request) {
     controls_.Reopen(format_);
     messages_.shown.clear();
-    if (request.mass) form::SwitchToMass(controls_);
+    if (request.mass) SwitchToMass(controls_);
     controls_.vacuum = !request.air;
     controls_.SetText(Control::Text1, request.quantity);
     controls_.SetText(Control::Combo2, request.temperature);
     controls_.SetText(Control::Combo1, request.density);
     if (request.correction) controls_.SetText(Control::Combo3, *request.correction);
-    form::RunCalculation(
-        controls_, messages_, format_,
-        request.menu ? form::CalculationVersion::Menu : form::CalculationVersion::Button);
+    RunCalculation(controls_, messages_, format_,
+                   request.menu ? CalculationVersion::Menu : CalculationVersion::Button);
     for (const ResultColumn& column : kResultColumns) {
         result_.*column.text = controls_.View(column.label);
     }
@@ -31,4 +28,4 @@ const CalcResult& CalcRunner::Run(const CalcRequest& request) {
     return result_;
 }
 
-}  // namespace cli
+}  // namespace form

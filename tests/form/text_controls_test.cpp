@@ -1,26 +1,25 @@
 // The plain table of texts the program runs the window's commands on.
-#include "cli/text_controls.h"
+#include "form/text_controls.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/locale_option.h"
 #include "form/window_description.h"
 
-namespace cli {
+namespace form {
 namespace {
 
-using form::Control;
+const calc::NumberFormat kPlainFormat{".", "", 0};
 
 // Two windows under different separators, open at once: each shows its own opening texts,
 // also after the other has been opened again.
 TEST(TextControls, WindowsOfTwoSeparatorsKeepTheirOwnOpeningTexts) {
-    const calc::NumberFormat comma = *FormatOfLocale("de_DE");
+    const calc::NumberFormat comma{",", ".", 3};
     TextControls point(kPlainFormat);
     TextControls german(comma);
     point.Reopen(kPlainFormat);
     german.Reopen(comma);
-    EXPECT_EQ(point.View(Control::Combo3), form::OpeningText(Control::Combo3, kPlainFormat));
-    EXPECT_EQ(german.View(Control::Combo3), form::OpeningText(Control::Combo3, comma));
+    EXPECT_EQ(point.View(Control::Combo3), OpeningText(Control::Combo3, kPlainFormat));
+    EXPECT_EQ(german.View(Control::Combo3), OpeningText(Control::Combo3, comma));
     EXPECT_NE(point.View(Control::Combo3), german.View(Control::Combo3));
 }
 
@@ -39,4 +38,4 @@ TEST(TextControls, ReopenForgetsTheWrites) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace form
