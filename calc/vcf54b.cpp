@@ -62,17 +62,25 @@ inline double Alpha(double d) {
 
 double ExpansionCoefficient54b(double density) { return Alpha(density); }
 
+const char* NameOf(ProductRange range) {
+    switch (range) {
+        case ProductRange::Gasolines:
+            return "gasolines";
+        case ProductRange::TransitionZone:
+            return "transition zone";
+        case ProductRange::JetFuels:
+            return "jet fuels";
+        case ProductRange::FuelOils:
+            return "fuel oils";
+    }
+    return "";
+}
+
 double PrintedAlpha(double alpha) {
     return ParseNumber(FormatFixed(alpha, kPrintedAlphaDecimals));  // alpha > 0: no grouping
 }
 
-double VCF54bOfAlpha(double alpha, double dt) {
-    const double p = (-dt) * alpha;
-    const double q = (0.8 * dt) * alpha;
-    const double r = 1.0 + q;
-    const double s = p * r;
-    return std::exp(s);
-}
+double VCF54bOfAlpha(double alpha, double dt) { return VCF54bStepsOfAlpha(alpha, dt).vcf; }
 
 double VCF54bInterpolerad(double density, std::string_view temperature,
                           const NumberFormat& format) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include "calc/numeric_text.h"
@@ -48,5 +49,23 @@ double ExpansionCoefficient54b(double density);
 // VCF54bInterpolerad, the same double operations. A table of many temperatures for one
 // density works α out once.
 double VCF54bOfAlpha(double alpha, double dt);
+
+// Those steps one by one, each its own double operation, for an auditor: p = (-dt) * α,
+// q = (0.8 * dt) * α, r = 1 + q, s = p * r, VCF = exp(s).
+struct FactorSteps {
+    double p, q, r, s, vcf;
+};
+inline FactorSteps VCF54bStepsOfAlpha(double alpha, double dt) {
+    FactorSteps f{};
+    f.p = (-dt) * alpha;
+    f.q = (0.8 * dt) * alpha;
+    f.r = 1.0 + f.q;
+    f.s = f.p * f.r;
+    f.vcf = std::exp(f.s);
+    return f;
+}
+
+// A product group's name as the standard writes it ("fuel oils").
+const char* NameOf(ProductRange range);
 
 }  // namespace calc

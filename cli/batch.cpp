@@ -90,7 +90,7 @@ std::optional<std::string> RequestOf(const Header& h, const std::vector<std::str
 
 }  // namespace
 
-void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format) {
+void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed) {
     CsvReader reader(in);
     std::vector<std::string> row;
     if (!reader.Next(row)) throw CsvError(1, "the file has no header line");
@@ -105,6 +105,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     out << text;
 
     CalcRequest request;
+    request.printed = printed;
     CalcRunner runner(format);
     std::string code;
     while (reader.Next(row)) {

@@ -13,7 +13,8 @@ namespace cli {
 // of the message the window would show; the results are then empty). Each row is one run
 // in a freshly opened window. Throws CsvError for a malformed file, ReadError for input
 // that cannot be read, after writing every row before either, and WriteError as soon as a
-// row cannot be written.
-void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format);
+// row cannot be written. printed: every row with the printed tables' α.
+void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
+              bool printed = false);
 
 }  // namespace cli

@@ -80,7 +80,7 @@ GridRange ParseGridRange(std::string_view text, int decimals, std::int64_t min, 
 }
 
 void RunTable(const GridRange& density, const GridRange& temperature, int decimals,
-              const calc::NumberFormat& format, std::ostream& out) {
+              const calc::NumberFormat& format, std::ostream& out, form::AlphaRule rule) {
     if (decimals < 4 || decimals > 15) throw std::invalid_argument("--decimals takes 4 to 15");
     std::vector<std::string> temperatures;
     for (std::int64_t t = temperature.from; t <= temperature.to; t += temperature.step) {
@@ -103,7 +103,7 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     for (std::int64_t d = density.from; d <= density.to; d += density.step) {
         const std::string densityText =
             form::EntryText(form::StepList{static_cast<long>(d), 1, kDensityDecimals}, 0, format);
-        const double alpha = form::WindowAlpha(calc::ParseNumber(densityText, format));
+        const double alpha = form::WindowAlpha(calc::ParseNumber(densityText, format), rule);
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             const double vcf = form::WindowFactor(alpha, read[i]);
             cells[i] = calc::FormatFixed(calc::ParseNumber(calc::NumberText(vcf, format), format),

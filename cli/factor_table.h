@@ -6,6 +6,7 @@
 
 #include "calc/numeric_text.h"
 #include "form/limits.h"
+#include "form/window_factor.h"
 
 namespace cli {
 
@@ -33,14 +34,17 @@ inline constexpr std::int64_t kTemperatureMin =
     static_cast<std::int64_t>(form::kLowestTemperature * 10);
 inline constexpr std::int64_t kTemperatureMax =
     static_cast<std::int64_t>(form::kHighestTemperature * 10);
+inline constexpr std::int64_t kPrintedTemperatureMin =
+    static_cast<std::int64_t>(form::kLowestPrintedTemperature * 10);
 static_assert(kDensityMin == 6500 && kDensityMax == 10750 && kTemperatureMin == -180 &&
-              kTemperatureMax == 950);
+              kTemperatureMax == 950 && kPrintedTemperatureMin == -400);
 
 // The factor table as CSV: a header "density" and the temperatures, then a row per density.
 // Each density and temperature is written as the window's list writes it and the factor
 // computed from those texts by the window's own calculation; shown with `decimals` places
 // (4, half away from zero, as the window shows it, up to 15).
 void RunTable(const GridRange& density, const GridRange& temperature, int decimals,
-              const calc::NumberFormat& format, std::ostream& out);
+              const calc::NumberFormat& format, std::ostream& out,
+              form::AlphaRule rule = form::AlphaRule::Window);
 
 }  // namespace cli

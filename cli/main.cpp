@@ -23,6 +23,7 @@
 #include "cli/fd_streams.h"
 #include "cli/locale_option.h"
 #include "form/calc_run.h"
+#include "form/explain.h"
 #include "table54b/version.h"
 
 namespace {
@@ -52,7 +53,7 @@ int CannotWrite() {
     return kIoError;
 }
 
-int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
+form::CalcRequest RequestOf(const cli::Arguments& a) {
     form::CalcRequest request;
     request.quantity = a.values.at("quantity");
     request.temperature = a.values.at("temperature");
@@ -60,8 +61,13 @@ int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
     request.mass = a.flags.contains("mass");
     request.air = a.flags.contains("air");
     request.menu = a.flags.contains("menu");
+    request.printed = a.flags.contains("printed");
     if (a.values.contains("correction")) request.correction = a.values.at("correction");
-    const form::CalcResult r = form::RunCalc(request, format);
+    return request;
+}
+
+int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
+    const form::CalcResult r = form::RunCalc(RequestOf(a), format);
     if (r.message) {  // a refused run prints nothing on standard output
         std::cerr << r.message->title << ": " << r.message->prompt << '\n';
         return kRefused;
@@ -95,7 +101,7 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     std::istream in(&input);
     int status = 0;
     try {
-        cli::RunBatch(in, std::cout, format);
+        cli::RunBatch(in, std::cout, format, a.flags.contains("printed"));
     } catch (const cli::CsvError& e) {
         status = kDataError;
         if (!OutputWritten()) return CannotWrite();  // every row before the fault is out
@@ -111,13 +117,27 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     return status;
 }
 
+int Explain(const cli::Arguments& a, const calc::NumberFormat& format) {
+    const form::Explanation e = form::Explain(RequestOf(a), format);
+    const bool json = a.flags.contains("json");
+    if (json) std::cout << form::ExplanationJson(e) << '\n';
+    if (e.message) {
+        std::cerr << e.message->title << ": " << e.message->prompt << '\n';
+        return kRefused;
+    }
+    if (!json) std::cout << form::ExplanationLines(e);
+    return 0;
+}
+
 int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
+    const bool printed = a.flags.contains("printed");
     const cli::GridRange density =
         cli::ParseGridRange(a.values.at("density"), cli::kDensityDecimals, cli::kDensityMin,
                             cli::kDensityMax, "density");
     const cli::GridRange temperature =
         cli::ParseGridRange(a.values.at("temperature"), cli::kTemperatureDecimals,
-                            cli::kTemperatureMin, cli::kTemperatureMax, "temperature");
+                            printed ? cli::kPrintedTemperatureMin : cli::kTemperatureMin,
+                            cli::kTemperatureMax, "temperature");
     int decimals = 4;
     if (a.values.contains("decimals")) {
         std::string n = a.values.at("decimals");
@@ -127,18 +147,19 @@ int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
         }
         decimals = std::stoi(n);
     }
-    cli::RunTable(density, temperature, decimals, format, std::cout);
+    cli::RunTable(density, temperature, decimals, format, std::cout,
+                  printed ? form::AlphaRule::Printed : form::AlphaRule::Window);
     return 0;
 }
 
 const cli::Verb kVerbs[] = {
     {"calc",
      {"quantity", "temperature", "density", "correction", "locale"},
-     {"mass", "air", "menu"},
+     {"mass", "air", "menu", "printed"},
      {"quantity", "temperature", "density"},
      0,
      "calc --quantity Q --temperature T --density D [--mass] [--air] [--correction C] [--menu] "
-     "[--locale NAME]",
+     "[--printed] [--locale NAME]",
      "  calc    one calculation, as CALCULATE makes it in a newly opened window: the\n"
      "          quantity in m3 at the observed temperature (in tonnes with --mass), the\n"
      "          temperature in C, the density at 15 C in kg/l (in vacuum; --air takes the\n"
@@ -146,14 +167,28 @@ const cli::Verb kVerbs[] = {
      "          --menu runs File > Calculate instead. Prints vcf, volume15, result (the\n"
      "          mass, or with --mass the volume at the observed temperature) and\n"
      "          density_air, one per line as name<TAB>text. An input the window refuses\n"
-     "          prints its message on standard error; the status is then 2.\n",
+     "          prints its message on standard error; the status is then 2.\n"
+     "          --printed takes alpha rounded to 7 decimals, as the printed tables were\n"
+     "          computed, and temperatures from -40 C.\n",
      Calc},
+    {"explain",
+     {"quantity", "temperature", "density", "correction", "locale"},
+     {"mass", "air", "menu", "printed", "json"},
+     {"quantity", "temperature", "density"},
+     0,
+     "explain --quantity Q --temperature T --density D [the options of calc] [--json]",
+     "  explain the same calculation step by step, one step a line with the operation\n"
+     "          that made it: the working density, d in kg/m3, the product group, alpha,\n"
+     "          dt, p, q, r, s, the factor, its 15-digit text, the factor used and the\n"
+     "          one shown, the results; each number in the shortest digits that read\n"
+     "          back as it. --json writes one JSON object instead.\n",
+     Explain},
     {"batch",
      {"locale"},
-     {},
+     {"printed"},
      {},
      1,
-     "batch [FILE] [--locale NAME]",
+     "batch [FILE] [--printed] [--locale NAME]",
      "  batch   the same for every row of a CSV file (standard input without FILE or\n"
      "          with -): header quantity,temperature,density, optionally mode\n"
      "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
@@ -164,10 +199,11 @@ const cli::Verb kVerbs[] = {
      Batch},
     {"table",
      {"density", "temperature", "decimals", "locale"},
-     {},
+     {"printed"},
      {"density", "temperature"},
      0,
-     "table --density FROM:TO:STEP --temperature FROM:TO:STEP [--decimals N] [--locale NAME]",
+     "table --density FROM:TO:STEP --temperature FROM:TO:STEP [--decimals N] [--printed] "
+     "[--locale NAME]",
      "  table   the factor table as CSV: densities (kg/l, 0.6500 to 1.0750, 4 decimals)\n"
      "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
      "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n",

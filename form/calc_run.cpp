@@ -19,7 +19,8 @@ const CalcResult& CalcRunner::Run(const CalcRequest& request) {
     controls_.SetText(Control::Combo1, request.density);
     if (request.correction) controls_.SetText(Control::Combo3, *request.correction);
     RunCalculation(controls_, messages_, format_,
-                   request.menu ? CalculationVersion::Menu : CalculationVersion::Button);
+                   request.menu ? CalculationVersion::Menu : CalculationVersion::Button,
+                   request.printed ? AlphaRule::Printed : AlphaRule::Window);
     for (const ResultColumn& column : kResultColumns) {
         result_.*column.text = controls_.View(column.label);
     }

@@ -18,6 +18,7 @@ struct CalcRequest {
     bool air = false;                       // the Air option selected, not Vacuum
     std::optional<std::string> correction;  // Combo3's text; the window's own if none
     bool menu = false;                      // File > Calculate instead of CALCULATE
+    bool printed = false;                   // the printed tables' α (form/window_factor.h)
 };
 
 // What the window's result labels hold afterwards, in the program's output order, and the
@@ -53,6 +54,8 @@ class CalcRunner {
   public:
     explicit CalcRunner(const calc::NumberFormat& format) : format_(format), controls_(format) {}
     const CalcResult& Run(const CalcRequest& request);
+    // The controls as the last run left them.
+    const TextControls& LastControls() const { return controls_; }
 
   private:
     const calc::NumberFormat& format_;

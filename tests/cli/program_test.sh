@@ -14,6 +14,25 @@ check "calc output" "$(printf 'vcf\t0.9917\nvolume15\t119.004\nresult\t101.153\n
 out=$("$cli" calc --quantity=120 --temperature=25,0 --density=0,8500 --locale de_DE)
 check "calc de_DE" "$(printf 'vcf\t0,9917\nvolume15\t119,004\nresult\t101,153\ndensity_air\t0,849')" "$out"
 
+# The printed tables' rule: the published 1.0681 at -38.5 C, where the window shows 1.0682;
+# temperatures from -40 C.
+out=$("$cli" calc --quantity 100 --temperature -38.5 --density 0.7100 --printed | head -1)
+check "calc --printed" "$(printf 'vcf\t1.0681')" "$out"
+out=$("$cli" calc --quantity 100 --temperature -38.5 --density 0.7100 | head -1)
+check "calc without --printed" "" "$out"
+out=$("$cli" table --density 0.71:0.71:1 --temperature -40:-40:1 --printed)
+check "table --printed" "$(printf 'density,-40.0\r\n0.7100,1.0700\r')" "$(echo "$out")"
+
+# Every step of one calculation, and the same as JSON; a refused one as its message.
+out=$("$cli" explain --quantity 120 --temperature 25.0 --density 0.8500 | grep '^vcf_shown')
+check "explain" "vcf_shown     0.9917  vcf_text to 4 decimals, half away from 0" "$out"
+out=$("$cli" explain --quantity 120 --temperature 25.0 --density 0.8500 --json |
+    grep -o '"vcf_used":[^,]*')
+check "explain --json" '"vcf_used":0.9917' "$out"
+out=$("$cli" explain --quantity "" --temperature 25.0 --density 0.8500 --json 2>/dev/null); status=$?
+check "explain refused status" 2 "$status"
+check "explain refused json" '{"message":"Enter quantity of product.","title":"Enter Value","number":1}' "$out"
+
 out=$("$cli" calc --quantity 120 --temperature 25.0 --density 1.2 2>"$work/err"); status=$?
 check "refused status" 2 "$status"
 check "refused message" "Check inputed value: Ente density from 0.650 to 1.075" "$(cat "$work/err")"

@@ -1,0 +1,158 @@
+#include "form/explain.h"
+
+#include <charconv>
+
+#include "calc/checked_arithmetic.h"
+
+namespace form {
+namespace {
+
+// The shortest digits that read back as x.
+std::string Shortest(double x) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, x);
+    return error == std::errc() ? std::string(text, end) : std::string("null");
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+const char* AlphaOperation(calc::ProductRange group) {
+    switch (group) {
+        case calc::ProductRange::Gasolines:
+            return "(346.4228 / d) / d + 0.4388 / d";
+        case calc::ProductRange::TransitionZone:
+            return "(2680.3206 / d) / d - 0.00336312";
+        case calc::ProductRange::JetFuels:
+            return "(594.5418 / d) / d";
+        case calc::ProductRange::FuelOils:
+            return "(186.9696 / d) / d + 0.4862 / d";
+    }
+    return "";
+}
+
+}  // namespace
+
+Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format) {
+    Explanation e;
+    CalcRunner runner(format);
+    const CalcResult& run = runner.Run(request);
+    if (run.message) {
+        e.message = run.message;
+        return e;
+    }
+    const TextControls& c = runner.LastControls();
+    e.densityText = std::string(c.View(Control::Label22));
+    e.densityKgM3 = calc::Multiply(calc::ParseNumber(e.densityText, format), 1000);
+    e.group = calc::ProductRangeOf(e.densityKgM3);
+    e.alpha = calc::ExpansionCoefficient54b(e.densityKgM3);
+    const double alpha = request.printed ? calc::PrintedAlpha(e.alpha) : e.alpha;
+    if (request.printed) e.alphaRounded = alpha;
+    e.temperature = calc::ParseNumber(c.View(Control::Combo2), format);
+    e.dt = e.temperature - 15.0;
+    e.factor = calc::VCF54bStepsOfAlpha(alpha, e.dt);
+    e.vcfText = calc::NumberText(e.factor.vcf);
+    e.vcfUsed = calc::RoundHalfEven(calc::DigitsOf(e.factor.vcf), 4);
+    e.vcfShown = run.vcf;
+    e.mass = request.mass;
+    e.volume15 = run.volume15;
+    e.result = run.result;
+    e.densityAir = run.densityAir;
+    return e;
+}
+
+std::string ExplanationJson(const Explanation& e) {
+    if (e.message) {
+        return "{\"message\":" + Quoted(e.message->prompt) +
+               ",\"title\":" + Quoted(e.message->title) +
+               ",\"number\":" + std::to_string(e.message->number) + "}";
+    }
+    std::string json = "{";
+    auto number = [&json](const char* key, double x) {
+        json += json.size() > 1 ? "," : "";
+        json += Quoted(key) + ":" + Shortest(x);
+    };
+    auto text = [&json](const char* key, std::string_view value) {
+        json += json.size() > 1 ? "," : "";
+        json += Quoted(key) + ":" + Quoted(value);
+    };
+    text("density_text", e.densityText);
+    number("density_kg_m3", e.densityKgM3);
+    text("group", calc::NameOf(e.group));
+    number("alpha", e.alpha);
+    if (e.alphaRounded) number("alpha_rounded", *e.alphaRounded);
+    number("temperature", e.temperature);
+    number("dt", e.dt);
+    number("p", e.factor.p);
+    number("q", e.factor.q);
+    number("r", e.factor.r);
+    number("s", e.factor.s);
+    number("vcf", e.factor.vcf);
+    text("vcf_text", e.vcfText);
+    number("vcf_used", e.vcfUsed);
+    text("vcf_shown", e.vcfShown);
+    text("volume15", e.volume15);
+    text("result", e.result);
+    text("density_air", e.densityAir);
+    return json + "}";
+}
+
+std::string ExplanationLines(const Explanation& e) {
+    if (e.message) return e.message->title + ": " + e.message->prompt + "\n";
+    std::string lines;
+    auto line = [&lines](std::string_view name, const std::string& value, std::string_view how) {
+        lines += name;
+        lines.append(name.size() < 14 ? 14 - name.size() : 1, ' ');
+        lines += value;
+        if (!how.empty()) {
+            lines += "  ";
+            lines += how;
+        }
+        lines += '\n';
+    };
+    line("density", e.densityText, "the working density, kg/l");
+    line("d", Shortest(e.densityKgM3), "= density * 1000, kg/m3");
+    line("group", calc::NameOf(e.group), "its product group");
+    line("alpha", Shortest(e.alpha), std::string("= ") + AlphaOperation(e.group));
+    if (e.alphaRounded) {
+        line("alpha_rounded", Shortest(*e.alphaRounded), "alpha to 7 decimals, half away from 0");
+    }
+    const char* alpha = e.alphaRounded ? "alpha_rounded" : "alpha";
+    line("t", Shortest(e.temperature), "the temperature, C");
+    line("dt", Shortest(e.dt), "= t - 15");
+    line("p", Shortest(e.factor.p), std::string("= (-dt) * ") + alpha);
+    line("q", Shortest(e.factor.q), std::string("= (0.8 * dt) * ") + alpha);
+    line("r", Shortest(e.factor.r), "= 1 + q");
+    line("s", Shortest(e.factor.s), "= p * r");
+    line("vcf", Shortest(e.factor.vcf), "= exp(s)");
+    line("vcf_text", e.vcfText, "vcf to 15 significant digits");
+    line("vcf_used", Shortest(e.vcfUsed), "vcf_text to 4 decimals, half to even");
+    line("vcf_shown", e.vcfShown, "vcf_text to 4 decimals, half away from 0");
+    if (e.mass) {
+        line("volume15", e.volume15, "= quantity / density, to 3 decimals");
+        line("result", e.result, "= volume15 / vcf_used, the observed volume");
+    } else {
+        line("volume15", e.volume15, "= quantity * vcf_used, to 3 decimals");
+        line("result", e.result, "= volume15 * density, the mass");
+    }
+    line("density_air", e.densityAir, "= the density less the correction");
+    return lines;
+}
+
+}  // namespace form

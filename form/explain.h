@@ -1,0 +1,44 @@
+#pragma once
+
+// One calculation step by step, as an auditor checks it by hand: the window's own run, and
+// every intermediate value of its factor worked out again by the same double operations.
+
+#include <optional>
+#include <string>
+
+#include "calc/numeric_text.h"
+#include "calc/vcf54b.h"
+#include "form/calc_run.h"
+
+namespace form {
+
+struct Explanation {
+    // The message the window showed; when it is set, nothing below is.
+    std::optional<RecordedMessages::Message> message;
+
+    std::string densityText;  // the working density, Label22's text (kg/l)
+    double densityKgM3 = 0;   // its number times 1000
+    calc::ProductRange group = calc::ProductRange::FuelOils;
+    double alpha = 0;
+    std::optional<double> alphaRounded;  // the printed tables' rule only
+    double temperature = 0;              // the temperature's text read
+    double dt = 0;                       // temperature - 15
+    calc::FactorSteps factor{};          // p, q, r, s and the factor
+    std::string vcfText;                 // the factor to 15 significant digits
+    double vcfUsed = 0;                  // 4 decimals, half to even: the arithmetic's
+    std::string vcfShown;                // 4 decimals, half away from zero: Label10's
+    bool mass = false;                   // Mass mode: result is the observed volume
+    std::string volume15, result, densityAir;
+};
+
+Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format);
+
+// One JSON object: the steps as numbers that read back as the same doubles, the texts as
+// strings; a refused input as its message, title and number.
+std::string ExplanationJson(const Explanation& e);
+
+// One step a line: its name, its value (each double in the shortest digits that read back
+// as it) and the operation that made it.
+std::string ExplanationLines(const Explanation& e);
+
+}  // namespace form

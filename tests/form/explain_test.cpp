@@ -1,0 +1,106 @@
+// One calculation step by step: the README's typical case as it derives it by hand, a seam
+// between two product groups, the printed tables' rule, and a refused input.
+#include "form/explain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace form {
+namespace {
+
+const calc::NumberFormat kPlain{".", "", 0};
+
+CalcRequest Request(const char* quantity, const char* temperature, const char* density) {
+    CalcRequest r;
+    r.quantity = quantity;
+    r.temperature = temperature;
+    r.density = density;
+    return r;
+}
+
+// The value to as many significant digits as the README writes.
+void ExpectNear(double actual, const std::string& readme, const char* step) {
+    std::size_t digits = 0;
+    bool leading = true;
+    for (const char c : readme) {
+        if (c >= '1' && c <= '9') leading = false;
+        if (c >= '0' && c <= '9' && !leading) ++digits;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", static_cast<int>(digits), actual);
+    EXPECT_EQ(text, readme) << step;
+}
+
+TEST(Explain, TheTypicalCalculationStepByStepAsTheReadmeDerivesIt) {
+    const Explanation e = Explain(Request("120", "25.0", "0.8500"), kPlain);
+    ASSERT_FALSE(e.message);
+    EXPECT_EQ(e.densityText, "0.8500");
+    EXPECT_EQ(e.densityKgM3, 850);
+    EXPECT_EQ(e.group, calc::ProductRange::FuelOils);
+    ExpectNear(e.alpha, "0.000830781453", "alpha");
+    EXPECT_FALSE(e.alphaRounded);
+    EXPECT_EQ(e.dt, 10);
+    ExpectNear(e.factor.p, "-0.00830781453", "p");
+    ExpectNear(e.factor.q, "0.00664625163", "q");
+    ExpectNear(e.factor.s, "-0.00836303036", "s");
+    EXPECT_EQ(e.factor.r, 1 + e.factor.q);
+    EXPECT_EQ(e.vcfText.substr(0, 10), "0.99167184");  // "0.99167184..."
+    EXPECT_EQ(e.vcfText, "0.991671842497703");
+    EXPECT_EQ(e.vcfUsed, 0.9917);
+    EXPECT_EQ(e.vcfShown, "0.9917");
+    EXPECT_EQ(e.volume15, "119.004");
+    EXPECT_EQ(e.result, "101.153");
+    EXPECT_EQ(e.densityAir, "0.849");
+}
+
+TEST(Explain, ASeamIsNamedByTheGroupItOpens) {
+    // 787.5 kg/m3 opens the jet fuels: alpha = (594.5418 / d) / d = 0.00095869678 by hand
+    const Explanation jet = Explain(Request("100", "95.0", "0.7875"), kPlain);
+    ASSERT_FALSE(jet.message);
+    EXPECT_EQ(jet.group, calc::ProductRange::JetFuels);
+    ExpectNear(jet.alpha, "0.00095869678", "alpha");
+    const Explanation zone = Explain(Request("100", "95.0", "0.7874"), kPlain);
+    EXPECT_EQ(zone.group, calc::ProductRange::TransitionZone);
+}
+
+TEST(Explain, ThePrintedRuleShowsTheRoundedAlphaItTakes) {
+    CalcRequest r = Request("100", "-38.5", "0.7100");
+    r.printed = true;
+    const Explanation e = Explain(r, kPlain);
+    ASSERT_FALSE(e.message);
+    ASSERT_TRUE(e.alphaRounded);
+    EXPECT_EQ(*e.alphaRounded, 0.0013052);
+    EXPECT_EQ(e.factor.p, 53.5 * 0.0013052);
+    EXPECT_EQ(e.vcfShown, "1.0681");  // as printed; the window's rule gives 1.0682
+    const std::string json = ExplanationJson(e);
+    EXPECT_NE(json.find("\"alpha_rounded\":0.0013052,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"group\":\"gasolines\""), std::string::npos) << json;
+}
+
+TEST(Explain, JsonNumbersReadBackAsTheSameDoubles) {
+    const Explanation e = Explain(Request("120", "25.0", "0.8500"), kPlain);
+    const std::string json = ExplanationJson(e);
+    auto number = [&json](const std::string& key) {
+        const std::size_t at = json.find("\"" + key + "\":");
+        return std::stod(json.substr(at + key.size() + 3));
+    };
+    EXPECT_EQ(number("alpha"), e.alpha);
+    EXPECT_EQ(number("s"), e.factor.s);
+    EXPECT_EQ(number("vcf"), e.factor.vcf);
+    EXPECT_EQ(number("vcf_used"), 0.9917);
+    EXPECT_NE(json.find("\"vcf_shown\":\"0.9917\""), std::string::npos);
+}
+
+TEST(Explain, ARefusedInputIsItsMessage) {
+    const Explanation e = Explain(Request("", "25.0", "0.8500"), kPlain);
+    ASSERT_TRUE(e.message);
+    EXPECT_EQ(e.message->number, 1);
+    EXPECT_EQ(ExplanationJson(e),
+              "{\"message\":\"Enter quantity of product.\",\"title\":\"Enter Value\","
+              "\"number\":1}");
+}
+
+}  // namespace
+}  // namespace form
