@@ -18,6 +18,7 @@ ALLOWED = {
     "report": {"calc", "form", "report"},
     "about": {"calc", "form", "about"},
     "icons": {"icons"},
+    "lib": {"calc", "form", "lib", "table54b"},
     "qt": {"calc", "form", "qt"},
     "window": {"calc", "form", "report", "about", "icons", "qt", "window", "table54b"},
     "win32": {"calc", "form", "report", "about", "win32", "table54b"},
@@ -27,7 +28,7 @@ ALLOWED = {
 # what the command line may take from a front end's folder: the locale's conventions only
 CLI_FROM_FRONT_ENDS = {"qt/locale_format.h", "win32/locale_format.h", "win32/utf16.h",
                        "win32/win.h"}
-NO_QT = {"calc", "form", "report", "about", "win32", "cli"}
+NO_QT = {"calc", "form", "report", "about", "lib", "win32", "cli"}
 
 PROJECT = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[>/]", re.M)

@@ -1,0 +1,173 @@
+// The C library over the core and the form. No C++ exception leaves a function here.
+#define TABLE54B_BUILDING
+#include "lib/table54b.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "calc/calc_error.h"
+#include "calc/vcf54b.h"
+#include "form/calc_run.h"
+#include "form/explain.h"
+#include "table54b/version.h"
+
+struct t54b_result {
+    form::CalcResult result;
+};
+
+namespace {
+
+// The first version's request ends with group_size.
+constexpr std::size_t kFirstRequestSize = offsetof(t54b_request, group_size) + sizeof(int);
+
+int CheckDecimals(int alphaDecimals) {
+    return alphaDecimals == 0 || alphaDecimals == calc::kPrintedAlphaDecimals
+               ? T54B_OK
+               : T54B_BAD_ALPHA_DECIMALS;
+}
+
+int Factor(double density, double temperature, int alphaDecimals, double& vcf) {
+    if (!std::isfinite(density) || !std::isfinite(temperature)) return T54B_NOT_FINITE;
+    if (!(density >= calc::kLowestDensity && density <= calc::kHighestDensity)) {
+        return T54B_DENSITY_OUTSIDE_TABLE;
+    }
+    double alpha = calc::ExpansionCoefficient54b(density);
+    if (alphaDecimals == calc::kPrintedAlphaDecimals) alpha = calc::PrintedAlpha(alpha);
+    vcf = calc::VCF54bOfAlpha(alpha, temperature - 15.0);
+    return T54B_OK;
+}
+
+// The request as the form takes it, or the status that refuses it.
+struct Read {
+    int status = T54B_OK;
+    form::CalcRequest request;
+    calc::NumberFormat format;
+};
+
+Read ReadRequest(const t54b_request* r) {
+    Read read;
+    if (r == nullptr) return {T54B_NULL_POINTER, {}, {}};
+    if (r->size < kFirstRequestSize) return {T54B_BAD_SIZE, {}, {}};
+    if (r->quantity == nullptr || r->temperature == nullptr || r->density == nullptr) {
+        return {T54B_NULL_POINTER, {}, {}};
+    }
+    if (const int status = CheckDecimals(r->alpha_decimals); status != T54B_OK) {
+        return {status, {}, {}};
+    }
+    read.request.quantity = r->quantity;
+    read.request.temperature = r->temperature;
+    read.request.density = r->density;
+    if (r->correction != nullptr) read.request.correction = r->correction;
+    read.request.mass = r->mass != 0;
+    read.request.air = r->air != 0;
+    read.request.menu = r->menu != 0;
+    read.request.printed = r->alpha_decimals == calc::kPrintedAlphaDecimals;
+    read.format.decimal = r->decimal_separator != nullptr ? r->decimal_separator : ".";
+    read.format.group = r->group_separator != nullptr ? r->group_separator : "";
+    read.format.groupSize = read.format.group.empty() ? 0 : r->group_size;
+    return read;
+}
+
+template <typename Work>
+int Guarded(Work work) noexcept {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        return T54B_OUT_OF_MEMORY;
+    } catch (...) {
+        return T54B_INTERNAL_ERROR;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+const char* t54b_version(void) { return TABLE54B_VERSION; }
+
+int t54b_vcf(double density_kg_m3, double temperature_c, int alpha_decimals, double* vcf) {
+    if (vcf == nullptr) return T54B_NULL_POINTER;
+    if (const int status = CheckDecimals(alpha_decimals); status != T54B_OK) return status;
+    return Guarded([&] {
+        double factor = 0;
+        const int status = Factor(density_kg_m3, temperature_c, alpha_decimals, factor);
+        if (status == T54B_OK) *vcf = factor;
+        return status;
+    });
+}
+
+int t54b_vcf_array(size_t n, const double* density_kg_m3, const double* temperature_c,
+                   int alpha_decimals, double* vcf, int* status) {
+    if (const int bad = CheckDecimals(alpha_decimals); bad != T54B_OK) return bad;
+    if (n > 0 && (density_kg_m3 == nullptr || temperature_c == nullptr || vcf == nullptr ||
+                  status == nullptr)) {
+        return T54B_NULL_POINTER;
+    }
+    return Guarded([&] {
+        for (size_t i = 0; i < n; ++i) {
+            double factor = std::nan("");
+            status[i] = Factor(density_kg_m3[i], temperature_c[i], alpha_decimals, factor);
+            vcf[i] = status[i] == T54B_OK ? factor : std::nan("");
+        }
+        return T54B_OK;
+    });
+}
+
+void t54b_request_init(t54b_request* request) {
+    if (request == nullptr) return;
+    std::memset(request, 0, sizeof *request);
+    request->size = sizeof *request;
+}
+
+t54b_result* t54b_result_new(void) { return new (std::nothrow) t54b_result(); }
+
+void t54b_result_free(t54b_result* result) { delete result; }
+
+int t54b_calculate(const t54b_request* request, t54b_result* result) {
+    if (result == nullptr) return T54B_NULL_POINTER;
+    return Guarded([&] {
+        const Read read = ReadRequest(request);
+        if (read.status != T54B_OK) return read.status;
+        result->result = form::RunCalc(read.request, read.format);
+        return result->result.message ? T54B_REFUSED : T54B_OK;
+    });
+}
+
+const char* t54b_result_text(const t54b_result* result, int field) {
+    if (result == nullptr) return nullptr;
+    if (field < 0 || static_cast<std::size_t>(field) >= form::kResultColumns.size()) return "";
+    if (result->result.message) return "";
+    return (result->result.*form::kResultColumns[static_cast<std::size_t>(field)].text).c_str();
+}
+
+int t54b_result_message_number(const t54b_result* result) {
+    return result != nullptr && result->result.message ? result->result.message->number : 0;
+}
+
+const char* t54b_result_message_title(const t54b_result* result) {
+    if (result == nullptr || !result->result.message) return "";
+    return result->result.message->title.c_str();
+}
+
+const char* t54b_result_message_text(const t54b_result* result) {
+    if (result == nullptr || !result->result.message) return "";
+    return result->result.message->prompt.c_str();
+}
+
+int t54b_explain(const t54b_request* request, char* json, size_t capacity, size_t* length) {
+    return Guarded([&] {
+        const Read read = ReadRequest(request);
+        if (read.status != T54B_OK) return read.status;
+        const form::Explanation e = form::Explain(read.request, read.format);
+        const std::string text = form::ExplanationJson(e);
+        if (length != nullptr) *length = text.size();
+        if (json == nullptr || capacity < text.size() + 1) return T54B_BUFFER_TOO_SMALL;
+        std::memcpy(json, text.c_str(), text.size() + 1);
+        return e.message ? T54B_REFUSED : T54B_OK;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,152 @@
+/*
+ * table54b.h: the TABLE 54B calculator's calculation as a C library.
+ *
+ * Volume correction factors of Table 54B (1980 Petroleum Measurement Tables, generalized
+ * products) to 15 degrees C, computed by the same double operations as the TABLE 54B window,
+ * so that a factor here is bit for bit the factor the window rounds, and the window's whole
+ * calculation on texts, giving the texts the window shows or the message it would show.
+ *
+ * The header compiles as C99 and as C++. Every function returns at once, never throws and
+ * never writes through a pointer when it returns a status other than T54B_OK (where a
+ * function's text says otherwise, it says so). The functions are safe to call from several
+ * threads at once, each with its own request and result.
+ *
+ * Link with -ltable54b (pkg-config table54b; find_package(table54b) gives table54b::table54b).
+ */
+#ifndef TABLE54B_H
+#define TABLE54B_H
+
+#include <stddef.h>
+
+#if defined(_WIN32)
+#if defined(TABLE54B_BUILDING)
+#define T54B_API __declspec(dllexport)
+#else
+#define T54B_API __declspec(dllimport)
+#endif
+#else
+#define T54B_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Statuses ------------------------------------------------------------------------ */
+
+#define T54B_OK 0                    /* done */
+#define T54B_DENSITY_OUTSIDE_TABLE 1 /* the density is outside 650 to 1075 kg/m3 */
+#define T54B_NOT_FINITE 2            /* a NaN or an infinite number was given */
+#define T54B_BAD_ALPHA_DECIMALS 3    /* alpha_decimals is neither 0 nor 7 */
+#define T54B_NULL_POINTER 4          /* a pointer that must not be null was null */
+#define T54B_REFUSED 5               /* the window refuses the input: see the result's message */
+#define T54B_BAD_SIZE 6              /* a struct's size field is smaller than its first version */
+#define T54B_BUFFER_TOO_SMALL 7      /* the caller's buffer cannot hold the text */
+#define T54B_OUT_OF_MEMORY 8         /* no memory for the work */
+#define T54B_INTERNAL_ERROR 9        /* an unexpected failure; please report it */
+
+/* ---- The factor ---------------------------------------------------------------------- */
+
+/* The version of the programs and the library, as "2.1.0". */
+T54B_API const char* t54b_version(void);
+
+/*
+ * The volume correction factor for a density at 15 C (kg/m3) and an observed temperature
+ * (C), unrounded: the double the window computes before it rounds it.
+ *
+ * alpha_decimals: 0 takes the expansion coefficient alpha unrounded, as the window does;
+ * 7 rounds alpha half away from zero to 7 decimals first, as the printed tables were
+ * computed (the half judged on alpha written to 15 significant digits). Any other value is
+ * refused. The temperature is not range-checked: the window takes -18 to +95 C (-40 to +95
+ * with the printed tables' rule); callers check it.
+ *
+ * Returns T54B_OK and writes *vcf; or T54B_NULL_POINTER (vcf null), T54B_NOT_FINITE,
+ * T54B_BAD_ALPHA_DECIMALS or T54B_DENSITY_OUTSIDE_TABLE, and writes nothing.
+ */
+T54B_API int t54b_vcf(double density_kg_m3, double temperature_c, int alpha_decimals, double* vcf);
+
+/*
+ * t54b_vcf for n cells: vcf[i] and status[i] for density_kg_m3[i] and temperature_c[i]. A
+ * cell that has no factor gets its status and a NaN factor. Returns T54B_OK when the call
+ * itself was good (each cell's own status is in status[]), T54B_BAD_ALPHA_DECIMALS, or
+ * T54B_NULL_POINTER when n > 0 and an array is null (nothing written then).
+ */
+T54B_API int t54b_vcf_array(size_t n, const double* density_kg_m3, const double* temperature_c,
+                            int alpha_decimals, double* vcf, int* status);
+
+/* ---- The window's whole calculation --------------------------------------------------- */
+
+/*
+ * One calculation as an operator makes it in a freshly opened window. Fill it with
+ * t54b_request_init first, which sets size and the window's defaults; set only the fields
+ * you need. Later versions of the library add fields at the end only: a caller compiled
+ * against this header keeps working, its size telling which fields it knows.
+ */
+typedef struct t54b_request {
+    size_t size;                   /* sizeof(t54b_request) as the caller knows it */
+    const char* quantity;          /* m3 at the observed temperature; tonnes in mass mode */
+    const char* temperature;       /* C, as typed into the temperature list */
+    const char* density;           /* kg/l at 15 C in vacuum, as typed into the density list */
+    const char* correction;        /* the Air basis' correction in kg/l; NULL: the window's 0.001 */
+    int mass;                      /* non-zero: "mt to m3" first, the quantity in tonnes */
+    int air;                       /* non-zero: the Air option selected, not Vacuum */
+    int menu;                      /* non-zero: File > Calculate instead of CALCULATE */
+    int alpha_decimals;            /* 0: the window's rule; 7: the printed tables' (see t54b_vcf) */
+    const char* decimal_separator; /* how numbers are read and written; NULL: "." */
+    const char* group_separator;   /* the thousands of the results; NULL or "": none */
+    int group_size;                /* digits in a group; 0: no grouping */
+} t54b_request;
+
+/* Sets request->size and the defaults: every text NULL, every flag 0, alpha_decimals 0. */
+T54B_API void t54b_request_init(t54b_request* request);
+
+/* What a calculation gave: the results' texts or the window's message. Opaque. */
+typedef struct t54b_result t54b_result;
+
+/* A result to reuse for many calculations; NULL when there is no memory. */
+T54B_API t54b_result* t54b_result_new(void);
+T54B_API void t54b_result_free(t54b_result* result); /* NULL is allowed */
+
+/* The result fields, in the order the command line prints them. */
+#define T54B_FIELD_VCF 0         /* the factor as the window shows it, 4 decimals */
+#define T54B_FIELD_VOLUME15 1    /* the volume at 15 C, m3, 3 decimals */
+#define T54B_FIELD_RESULT 2      /* the mass in tonnes; in mass mode the observed volume */
+#define T54B_FIELD_DENSITY_AIR 3 /* the density in air (CALCULATE only; else empty) */
+
+/*
+ * Runs the window's calculation. Returns T54B_OK (the texts are in the result),
+ * T54B_REFUSED (the window would show a message: t54b_result_message_*; the texts are
+ * empty), T54B_NULL_POINTER (request, result or one of the three input texts is null),
+ * T54B_BAD_SIZE, T54B_BAD_ALPHA_DECIMALS, or T54B_OUT_OF_MEMORY.
+ */
+T54B_API int t54b_calculate(const t54b_request* request, t54b_result* result);
+
+/* A result text (T54B_FIELD_*), valid until the result is used again or freed; "" for a
+ * refused calculation or an unknown field, NULL for a NULL result. UTF-8. */
+T54B_API const char* t54b_result_text(const t54b_result* result, int field);
+
+/* The window's message of a refused calculation: its number 1 to 7 (0: none), its title
+ * and its text ("" when none). */
+T54B_API int t54b_result_message_number(const t54b_result* result);
+T54B_API const char* t54b_result_message_title(const t54b_result* result);
+T54B_API const char* t54b_result_message_text(const t54b_result* result);
+
+/*
+ * Every step of one calculation as one JSON object, as `table54b-cli explain --json` writes
+ * it: density_text, density_kg_m3, group, alpha, (with alpha_decimals 7) alpha_rounded,
+ * temperature, dt, p, q, r, s, vcf, vcf_text, vcf_used, vcf_shown, volume15, result,
+ * density_air; numbers that read back as the same doubles. A refused input gives
+ * {"message": ..., "title": ..., "number": ...} and T54B_REFUSED.
+ *
+ * The text and its terminating NUL go into json[0 .. capacity-1]. *length (when length is
+ * not NULL) gets the text's length without the NUL, also when the buffer is too small, so
+ * that a caller can ask with capacity 0 first. Returns T54B_OK, T54B_REFUSED,
+ * T54B_BUFFER_TOO_SMALL (nothing written into json), or the statuses of t54b_calculate.
+ */
+T54B_API int t54b_explain(const t54b_request* request, char* json, size_t capacity, size_t* length);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TABLE54B_H */

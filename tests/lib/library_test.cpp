@@ -1,0 +1,194 @@
+// The C library against the core and the form it sits on: every factor the same double,
+// every calculation the texts the command line prints, every bad call its status with
+// nothing written.
+#include <gtest/gtest.h>
+#include <table54b.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calc/vcf54b.h"
+#include "calculation_cases.h"
+#include "form/calc_run.h"
+#include "form/explain.h"
+
+namespace {
+
+// Densities over every group, with each seam and its neighbouring doubles.
+std::vector<double> Densities() {
+    std::vector<double> d;
+    for (double x = 650; x <= 1075; x += 2.5) d.push_back(x);
+    for (double seam : {650.0, 770.8, 787.5, 838.5, 1075.0}) {
+        d.push_back(seam);
+        d.push_back(std::nextafter(seam, 0.0));
+        d.push_back(std::nextafter(seam, 2000.0));
+    }
+    return d;
+}
+
+double CoreFactor(double density, double temperature, int alphaDecimals) {
+    double alpha = calc::ExpansionCoefficient54b(density);
+    if (alphaDecimals == 7) alpha = calc::PrintedAlpha(alpha);
+    return calc::VCF54bOfAlpha(alpha, temperature - 15.0);
+}
+
+TEST(Library, EveryFactorIsTheCoresDouble) {
+    int cells = 0;
+    for (int decimals : {0, 7}) {
+        for (double d : Densities()) {
+            for (double t = -40; t <= 95; t += 0.5) {
+                double vcf = 0;
+                const int status = t54b_vcf(d, t, decimals, &vcf);
+                if (!(d >= 650 && d <= 1075)) {
+                    EXPECT_EQ(status, T54B_DENSITY_OUTSIDE_TABLE) << d;
+                    continue;
+                }
+                ASSERT_EQ(status, T54B_OK) << d << " " << t;
+                ASSERT_EQ(vcf, CoreFactor(d, t, decimals)) << d << " " << t << " " << decimals;
+                ++cells;
+            }
+        }
+    }
+    EXPECT_GT(cells, 90000) << "the grid was not walked";
+}
+
+TEST(Library, AnArrayGivesEachCellsFactorAndStatus) {
+    const std::vector<double> d = {850, 649.9, 710, std::nan(""), 1075};
+    const std::vector<double> t = {25, 25, -38.5, 20, std::numeric_limits<double>::infinity()};
+    std::vector<double> vcf(d.size(), -1);
+    std::vector<int> status(d.size(), -1);
+    ASSERT_EQ(t54b_vcf_array(d.size(), d.data(), t.data(), 7, vcf.data(), status.data()), T54B_OK);
+    EXPECT_EQ(status, (std::vector<int>{T54B_OK, T54B_DENSITY_OUTSIDE_TABLE, T54B_OK,
+                                        T54B_NOT_FINITE, T54B_NOT_FINITE}));
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        double one = std::nan("");
+        if (t54b_vcf(d[i], t[i], 7, &one) == T54B_OK) {
+            EXPECT_EQ(vcf[i], one) << i;
+        } else {
+            EXPECT_TRUE(std::isnan(vcf[i])) << i;
+        }
+    }
+}
+
+TEST(Library, BadCallsReturnTheirStatusAndWriteNothing) {
+    double vcf = 42;
+    EXPECT_EQ(t54b_vcf(850, 25, 0, nullptr), T54B_NULL_POINTER);
+    EXPECT_EQ(t54b_vcf(850, 25, 4, &vcf), T54B_BAD_ALPHA_DECIMALS);
+    EXPECT_EQ(t54b_vcf(std::nan(""), 25, 0, &vcf), T54B_NOT_FINITE);
+    EXPECT_EQ(t54b_vcf(850, -std::numeric_limits<double>::infinity(), 0, &vcf), T54B_NOT_FINITE);
+    EXPECT_EQ(t54b_vcf(1075.1, 25, 0, &vcf), T54B_DENSITY_OUTSIDE_TABLE);
+    EXPECT_EQ(vcf, 42);
+    double out = 7;
+    int st = 7;
+    EXPECT_EQ(t54b_vcf_array(1, nullptr, &out, 0, &out, &st), T54B_NULL_POINTER);
+    EXPECT_EQ(t54b_vcf_array(1, &out, &out, 1, &out, &st), T54B_BAD_ALPHA_DECIMALS);
+    EXPECT_EQ(out, 7);
+    EXPECT_EQ(st, 7);
+    EXPECT_EQ(t54b_vcf_array(0, nullptr, nullptr, 0, nullptr, nullptr), T54B_OK);
+
+    t54b_request r;
+    t54b_request_init(&r);
+    t54b_result* result = t54b_result_new();
+    EXPECT_EQ(t54b_calculate(&r, result), T54B_NULL_POINTER) << "no input texts";
+    EXPECT_EQ(t54b_calculate(nullptr, result), T54B_NULL_POINTER);
+    r.quantity = "120";
+    r.temperature = "25.0";
+    r.density = "0.8500";
+    EXPECT_EQ(t54b_calculate(&r, nullptr), T54B_NULL_POINTER);
+    r.alpha_decimals = 3;
+    EXPECT_EQ(t54b_calculate(&r, result), T54B_BAD_ALPHA_DECIMALS);
+    r.alpha_decimals = 0;
+    r.size = sizeof(size_t);
+    EXPECT_EQ(t54b_calculate(&r, result), T54B_BAD_SIZE);
+    t54b_result_free(result);
+    t54b_result_free(nullptr);
+    EXPECT_EQ(t54b_result_text(nullptr, T54B_FIELD_VCF), nullptr);
+    EXPECT_STREQ(t54b_version(), "2.1.0");
+}
+
+form::CalcRequest FormRequest(const form::testing::Case& c) {
+    form::CalcRequest r;
+    r.quantity = c.in.quantity;
+    r.temperature = c.in.temperature;
+    r.density = c.in.density;
+    r.correction = c.in.correction;
+    r.mass = c.mode == form::testing::Mode::Mass;
+    r.air = c.basis == form::testing::Basis::Air;
+    r.menu = c.entry == form::testing::Entry::Menu;
+    return r;
+}
+
+TEST(Library, EveryCalculationGivesWhatTheCommandLinePrints) {
+    std::vector<form::testing::Case> cases = form::testing::WorkedRuns();
+    const auto& refusals = form::testing::Refusals();
+    cases.insert(cases.end(), refusals.begin(), refusals.end());
+    t54b_result* result = t54b_result_new();
+    int compared = 0;
+    for (const form::testing::Case& c : cases) {
+        if (c.entry != form::testing::Entry::Command3 && c.entry != form::testing::Entry::Menu) {
+            continue;
+        }
+        const form::CalcRequest fr = FormRequest(c);
+        t54b_request r;
+        t54b_request_init(&r);
+        r.quantity = fr.quantity.c_str();
+        r.temperature = fr.temperature.c_str();
+        r.density = fr.density.c_str();
+        r.correction = fr.correction->c_str();
+        r.mass = fr.mass;
+        r.air = fr.air;
+        r.menu = fr.menu;
+        const int status = t54b_calculate(&r, result);
+        const form::CalcResult printed = form::RunCalc(fr, calc::NumberFormat{".", "", 0});
+        if (printed.message) {
+            EXPECT_EQ(status, T54B_REFUSED) << c.name;
+            EXPECT_EQ(t54b_result_message_number(result), printed.message->number) << c.name;
+            EXPECT_EQ(t54b_result_message_text(result), printed.message->prompt) << c.name;
+            EXPECT_EQ(t54b_result_message_title(result), printed.message->title) << c.name;
+            EXPECT_STREQ(t54b_result_text(result, T54B_FIELD_VCF), "") << c.name;
+        } else {
+            EXPECT_EQ(status, T54B_OK) << c.name;
+            EXPECT_EQ(t54b_result_text(result, T54B_FIELD_VCF), printed.vcf) << c.name;
+            EXPECT_EQ(t54b_result_text(result, T54B_FIELD_VOLUME15), printed.volume15) << c.name;
+            EXPECT_EQ(t54b_result_text(result, T54B_FIELD_RESULT), printed.result) << c.name;
+            EXPECT_EQ(t54b_result_text(result, T54B_FIELD_DENSITY_AIR), printed.densityAir)
+                << c.name;
+            if (c.label10 && !c.messages.size()) {
+                EXPECT_EQ(t54b_result_text(result, T54B_FIELD_VCF), *c.label10) << c.name;
+            }
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    t54b_result_free(result);
+}
+
+TEST(Library, ExplainWritesTheCommandLinesJsonIntoTheCallersBuffer) {
+    t54b_request r;
+    t54b_request_init(&r);
+    r.quantity = "120";
+    r.temperature = "25,0";
+    r.density = "0,8500";
+    r.decimal_separator = ",";
+    size_t length = 0;
+    EXPECT_EQ(t54b_explain(&r, nullptr, 0, &length), T54B_BUFFER_TOO_SMALL);
+    std::vector<char> json(length + 1, 'x');
+    std::vector<char> small(length, 'x');
+    EXPECT_EQ(t54b_explain(&r, small.data(), small.size(), nullptr), T54B_BUFFER_TOO_SMALL);
+    EXPECT_EQ(small.front(), 'x') << "nothing written into a buffer too small";
+    ASSERT_EQ(t54b_explain(&r, json.data(), json.size(), &length), T54B_OK);
+    form::CalcRequest fr;
+    fr.quantity = "120";
+    fr.temperature = "25,0";
+    fr.density = "0,8500";
+    EXPECT_EQ(std::string(json.data()),
+              form::ExplanationJson(form::Explain(fr, calc::NumberFormat{",", "", 0})));
+    EXPECT_NE(std::string(json.data()).find("\"vcf_shown\":\"0,9917\""), std::string::npos);
+    r.quantity = "";
+    EXPECT_EQ(t54b_explain(&r, json.data(), json.size(), &length), T54B_REFUSED);
+    EXPECT_NE(std::string(json.data()).find("\"number\":1"), std::string::npos);
+}
+
+}  // namespace
