@@ -16,6 +16,9 @@ installer=$(ls "$build"/package/table54b-*-win64.exe)
 zip=$(ls "$build"/package/table54b-*-win64.zip)
 check "installer is 64-bit" "x86-64" "$(file -b "$installer" | grep -o 'x86-64' | head -1)"
 check "zip holds both programs" "2" "$(unzip -l "$zip" | grep -c 'table54b.*\.exe')"
+for f in table54b.dll sdk/table54b.lib sdk/table54b.h; do
+    check "zip holds $f" "1" "$(unzip -l "$zip" | awk '{ print $4 }' | grep -cx "$f")"
+done
 # The read-me is a plain text for Windows users, with Windows' line ends.
 unzip -p "$zip" README.txt >"$work/readme.txt"
 check "read-me is for Windows users" yes "$(grep -q 'Start menu' "$work/readme.txt" && echo yes)"
@@ -39,6 +42,7 @@ wtarget="Z:$(echo "$target" | tr / '\\')"
 check "installer status" 0 $?
 check "installed table54b.exe" yes "$([ -f "$target/table54b.exe" ] && echo yes)"
 check "installed table54b-cli.exe" yes "$([ -f "$target/table54b-cli.exe" ] && echo yes)"
+check "installed table54b.dll" yes "$([ -f "$target/table54b.dll" ] && [ -f "$target/sdk/table54b.h" ] && echo yes)"
 check "installed cli runs" "$(printf 'vcf\t0.9917')" \
     "$("$run" "$target/table54b-cli.exe" calc --quantity 120 --temperature 25.0 --density 0.8500 | head -1 | tr -d '\n')"
 check "Apps & features entry" yes "$("$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B' /v DisplayVersion 2>/dev/null | grep -q '2.1.0' && echo yes)"
