@@ -5,9 +5,12 @@
 #include <pybind11/pybind11.h>
 #include <table54b.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace py = pybind11;
@@ -63,7 +66,30 @@ py::object Vcf(const py::object& density, const py::object& temperature, int alp
         const double* tt = t.data();
         double* out = vcf.mutable_data();
         const py::gil_scoped_release unlocked;
-        status = t54b_vcf_array(n, dd, tt, alphaDecimals, out, statuses.data());
+        // A large array in slices on the machine's cores; each cell is on its own.
+        const std::size_t cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+        const std::size_t slices = n < 65536 ? 1 : cores;
+        const std::size_t step = (n + slices - 1) / slices;
+        std::vector<std::thread> helpers;
+        std::vector<int> sliceStatus(slices, T54B_OK);
+        for (std::size_t k = 1; k < slices && k * step < n; ++k) {
+            const std::size_t from = k * step, count = std::min(step, n - from);
+            auto work = [=, &sliceStatus, &statuses] {
+                sliceStatus[k] = t54b_vcf_array(count, dd + from, tt + from, alphaDecimals,
+                                                out + from, statuses.data() + from);
+            };
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                work();  // no thread to be had: this one does the slice
+            }
+        }
+        sliceStatus[0] =
+            t54b_vcf_array(std::min(step, n), dd, tt, alphaDecimals, out, statuses.data());
+        for (std::thread& helper : helpers) helper.join();
+        for (const int s : sliceStatus) {
+            if (s != T54B_OK) status = s;
+        }
     }
     if (status != T54B_OK) Fail(status);
     return vcf;
