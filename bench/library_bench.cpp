@@ -35,8 +35,10 @@ double Core(double d, double t) {
 void BM_Core(benchmark::State& state) {
     const Cells& in = In();
     std::size_t i = 0;
+    double vcf = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Core(in.densities[i], in.temperatures[i]));
+        vcf = Core(in.densities[i], in.temperatures[i]);
+        benchmark::DoNotOptimize(vcf);
         i = (i + 1) % kCells;
     }
 }
@@ -46,7 +48,7 @@ void BM_Library(benchmark::State& state) {
     std::size_t i = 0;
     double vcf = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(t54b_vcf(in.densities[i], in.temperatures[i], 0, &vcf));
+        t54b_vcf(in.densities[i], in.temperatures[i], 0, &vcf);
         benchmark::DoNotOptimize(vcf);
         i = (i + 1) % kCells;
     }

@@ -41,14 +41,49 @@ ProductRange ProductRangeOf(double density);
 inline constexpr int kPrintedAlphaDecimals = 7;
 double PrintedAlpha(double alpha);
 
-// The expansion coefficient alone, as the factor uses it. Throws CalcError where
-// ProductRangeOf does.
-double ExpansionCoefficient54b(double density);
+namespace detail {
 
-// The factor from α and the temperature's distance from 15 C, dt: the last steps of
-// VCF54bInterpolerad, the same double operations. A table of many temperatures for one
-// density works α out once.
-double VCF54bOfAlpha(double alpha, double dt);
+// Group bounds in kg/m3: each group starts at its lower bound and ends below the next one's.
+inline constexpr double kTransitionLow = 770.8;
+inline constexpr double kJetFuelsLow = 787.5;
+inline constexpr double kFuelOilsLow = 838.5;
+
+[[noreturn]] void ThrowUncovered();
+
+// Written so that a NaN fails too.
+inline void CheckCovered(double d) {
+    if (!(d >= kLowestDensity && d <= kHighestDensity)) ThrowUncovered();
+}
+
+}  // namespace detail
+
+// The expansion coefficient alone, as the factor uses it. Throws CalcError where
+// ProductRangeOf does. Each step is its own double operation, in the standard's order: the
+// square of the density is never formed. (Inline: every factor of a table or a library call
+// runs through here.)
+inline double ExpansionCoefficient54b(double d) {
+    using namespace detail;
+    CheckCovered(d);
+    if (d < kTransitionLow) {
+        const double a = 346.4228 / d;
+        const double b = a / d;
+        const double c = 0.4388 / d;
+        return b + c;
+    }
+    if (d < kJetFuelsLow) {
+        const double a = 2680.3206 / d;
+        const double b = a / d;
+        return b - 0.00336312;
+    }
+    if (d < kFuelOilsLow) {
+        const double a = 594.5418 / d;
+        return a / d;
+    }
+    const double a = 186.9696 / d;
+    const double b = a / d;
+    const double c = 0.4862 / d;
+    return b + c;
+}
 
 // Those steps one by one, each its own double operation, for an auditor: p = (-dt) * α,
 // q = (0.8 * dt) * α, r = 1 + q, s = p * r, VCF = exp(s).
@@ -64,6 +99,11 @@ inline FactorSteps VCF54bStepsOfAlpha(double alpha, double dt) {
     f.vcf = std::exp(f.s);
     return f;
 }
+
+// The factor from α and the temperature's distance from 15 C, dt: the last steps of
+// VCF54bInterpolerad, the same double operations. A table of many temperatures for one
+// density works α out once.
+inline double VCF54bOfAlpha(double alpha, double dt) { return VCF54bStepsOfAlpha(alpha, dt).vcf; }
 
 // A product group's name as the standard writes it ("fuel oils").
 const char* NameOf(ProductRange range);

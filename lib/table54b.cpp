@@ -29,11 +29,14 @@ int CheckDecimals(int alphaDecimals) {
                : T54B_BAD_ALPHA_DECIMALS;
 }
 
-int Factor(double density, double temperature, int alphaDecimals, double& vcf) {
-    if (!std::isfinite(density) || !std::isfinite(temperature)) return T54B_NOT_FINITE;
+// The checks in the order that costs a good call least: one comparison pair for the density
+// (a NaN and the infinities fail it too), one test of the temperature.
+inline int Factor(double density, double temperature, int alphaDecimals, double& vcf) {
     if (!(density >= calc::kLowestDensity && density <= calc::kHighestDensity)) {
-        return T54B_DENSITY_OUTSIDE_TABLE;
+        return std::isnan(density) || std::isinf(density) ? T54B_NOT_FINITE
+                                                          : T54B_DENSITY_OUTSIDE_TABLE;
     }
+    if (!std::isfinite(temperature)) return T54B_NOT_FINITE;
     double alpha = calc::ExpansionCoefficient54b(density);
     if (alphaDecimals == calc::kPrintedAlphaDecimals) alpha = calc::PrintedAlpha(alpha);
     vcf = calc::VCF54bOfAlpha(alpha, temperature - 15.0);
