@@ -13,7 +13,7 @@ const CalcResult& CalcRunner::Run(const CalcRequest& request) {
     controls_.Reopen(format_);
     messages_.shown.clear();
     if (request.mass) SwitchToMass(controls_);
-    controls_.vacuum = !request.air;
+    controls_.basis = request.air ? DensityBasis::Air : DensityBasis::Vacuum;
     controls_.SetText(Control::Text1, request.quantity);
     controls_.SetText(Control::Combo2, request.temperature);
     controls_.SetText(Control::Combo1, request.density);

@@ -60,7 +60,7 @@ class Calculation {
         }
         // 3. working density
         if (c_.Number(Control::Combo1) > 0) {
-            if (c_.IsVacuumSelected()) {
+            if (c_.Basis() == DensityBasis::Vacuum) {
                 c_.Copy(Control::Label22, Control::Combo1);
             } else {
                 const double correction = button ? c_.Number(Control::Combo3) : kMenuAirCorrection;

@@ -34,6 +34,10 @@ constexpr std::string_view NameOf(Control c) {
     return names[static_cast<std::size_t>(c)];
 }
 
+// The density basis the option group selects: the density in vacuum (Option3) or in air
+// (Option4), less the correction.
+enum class DensityBasis { Vacuum, Air };
+
 // The calculator's state is its controls. Commands read and write it through this seam:
 // the text of a text box or combo box, the caption of a label. The Qt window implements
 // it; tests use a plain table.
@@ -43,8 +47,8 @@ class Controls {
 
     virtual std::string Text(Control c) const = 0;
     virtual void SetText(Control c, std::string_view text) = 0;
-    // DensityBasis: Vacuum when Option3 is selected, Air otherwise.
-    virtual bool IsVacuumSelected() const = 0;
+    // Vacuum when Option3 is selected, Air otherwise.
+    virtual DensityBasis Basis() const = 0;
 };
 
 }  // namespace form

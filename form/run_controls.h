@@ -21,7 +21,7 @@ class RunControls {
         : c_(controls), format_(format) {}
 
     std::string Text(Control control) const { return c_.Text(control); }
-    bool IsVacuumSelected() const { return c_.IsVacuumSelected(); }
+    DensityBasis Basis() const { return c_.Basis(); }
 
     // The control's text as a number (ParseNumber): throws CalcError for no number.
     double Number(Control control);

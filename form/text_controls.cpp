@@ -35,7 +35,7 @@ void TextControls::Reopen(const calc::NumberFormat& format) {
     if (opening_->separator != calc::DecimalSeparatorOf(format))
         opening_ = &OpeningTextsFor(format);
     written_.fill(false);  // the written texts keep their room for the next writes
-    vacuum = true;
+    basis = DensityBasis::Vacuum;
 }
 
 void TextControls::SetText(Control c, std::string_view text) {

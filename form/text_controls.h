@@ -31,9 +31,9 @@ class TextControls : public Controls {
 
     std::string Text(Control c) const override { return std::string(View(c)); }
     void SetText(Control c, std::string_view text) override;
-    bool IsVacuumSelected() const override { return vacuum; }
+    DensityBasis Basis() const override { return basis; }
 
-    bool vacuum = true;
+    DensityBasis basis = DensityBasis::Vacuum;
 
   private:
     static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }

@@ -33,8 +33,10 @@ void Win32Controls::SetText(form::Control c, std::string_view text) {
     written_(c, child);
 }
 
-bool Win32Controls::IsVacuumSelected() const {
-    return SendMessageW(Child("Option3"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+form::DensityBasis Win32Controls::Basis() const {
+    return SendMessageW(Child("Option3"), BM_GETCHECK, 0, 0) == BST_CHECKED
+               ? form::DensityBasis::Vacuum
+               : form::DensityBasis::Air;
 }
 
 }  // namespace win32

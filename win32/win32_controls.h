@@ -18,7 +18,7 @@ class Win32Controls : public form::Controls {
 
     std::string Text(form::Control c) const override;
     void SetText(form::Control c, std::string_view text) override;
-    bool IsVacuumSelected() const override;
+    form::DensityBasis Basis() const override;
 
     HWND Child(std::string_view name) const;
 

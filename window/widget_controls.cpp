@@ -75,7 +75,9 @@ void WidgetControls::FitResults() {
     }
 }
 
-bool WidgetControls::IsVacuumSelected() const { return vacuum_->isChecked(); }
+form::DensityBasis WidgetControls::Basis() const {
+    return vacuum_->isChecked() ? form::DensityBasis::Vacuum : form::DensityBasis::Air;
+}
 
 void WidgetControls::NameByCaptions() {
     auto entry = [this](Control c) -> Entry& { return entries_[static_cast<std::size_t>(c)]; };

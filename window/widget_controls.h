@@ -32,7 +32,7 @@ class WidgetControls : public form::Controls {
 
     std::string Text(form::Control c) const override;
     void SetText(form::Control c, std::string_view text) override;
-    bool IsVacuumSelected() const override;
+    form::DensityBasis Basis() const override;
 
     // Draws each result written since the last call in a font that fits its field, and tells
     // a screen reader of its new text. A command writes a result more than once (the full

@@ -57,7 +57,7 @@ TEST_P(Calculation, GivesTheMessagesAndCaptions) {
     const Case& k = GetParam();
     FakeControls c;
     if (k.mode == Mode::Mass) SwitchToMass(c);
-    c.vacuum = k.basis == Basis::Vacuum;
+    c.basis = k.basis == Basis::Vacuum ? DensityBasis::Vacuum : DensityBasis::Air;
     c.Set(Control::Text1, k.in.quantity);
     c.Set(Control::Combo2, k.in.temperature);
     c.Set(Control::Combo1, k.in.density);

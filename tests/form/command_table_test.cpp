@@ -72,7 +72,7 @@ TEST(CommandTable, TheButtonAndTheMenuRunTheirOwnVersionsOfTheCalculation) {
         host.controls.Set(Control::Text1, "120");
         host.controls.Set(Control::Combo2, "25.0");
         host.controls.Set(Control::Combo1, "0.8500");
-        host.controls.vacuum = false;
+        host.controls.basis = DensityBasis::Air;
         RunCommand(c, host);
         EXPECT_TRUE(host.messages.shown.empty());
         return host.controls.Text(Control::Label22);  // the working density

@@ -27,13 +27,13 @@ class FakeControls : public Controls {
         texts_[Index(c)] = std::string(text);
         writes_.push_back(c);
     }
-    bool IsVacuumSelected() const override { return vacuum; }
+    DensityBasis Basis() const override { return basis; }
 
     // Sets a text without counting it as a write of a command.
     void Set(Control c, std::string_view text) { texts_[Index(c)] = std::string(text); }
     const std::vector<Control>& writes() const { return writes_; }
 
-    bool vacuum = true;
+    DensityBasis basis = DensityBasis::Vacuum;
 
   private:
     static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }
