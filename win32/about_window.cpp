@@ -13,6 +13,7 @@
 #include "win32/resource.h"
 #include "win32/wide_text.h"
 #include "win32/win32_platform.h"
+#include "win32/window_object.h"
 
 namespace win32 {
 namespace {
@@ -148,14 +149,9 @@ void AboutWindow::Build(int dpi, HFONT font) {
 }
 
 LRESULT CALLBACK AboutWindow::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<AboutWindow*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->hwnd_ = hwnd;
-    }
-    auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = WindowObject<AboutWindow>(hwnd, message, lp);
     if (self == nullptr) return DefWindowProcW(hwnd, message, wp, lp);
+    if (message == WM_NCCREATE) self->hwnd_ = hwnd;
     return self->Handle(message, wp, lp);
 }
 

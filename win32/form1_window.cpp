@@ -18,6 +18,7 @@
 #include "win32/resource.h"
 #include "win32/wide_text.h"
 #include "win32/win32_platform.h"
+#include "win32/window_object.h"
 
 namespace win32 {
 namespace {
@@ -289,7 +290,18 @@ const ControlRow& Form1Window::RowOf(HWND control) const {
 
 std::string Form1Window::TextOf(std::string_view name) const { return WindowText(Child(name)); }
 
+void Form1Window::MakeTips() {
+    if (tipsMade_ || hwnd_ == nullptr) return;
+    tipsMade_ = true;
+    for (const ControlRow& row : form::kForm1Controls) {
+        if (form::IsResult(row) || row.kind == Kind::TextBox || row.kind == Kind::ComboBox) {
+            SetTip(row);
+        }
+    }
+}
+
 void Form1Window::SetTip(const ControlRow& row) {
+    if (!tipsMade_) return;  // made with every text as it stands then
     std::string tip = form::TipText(row, [this](std::string_view name) { return TextOf(name); });
     const HWND control = Child(row.name);
     if (const auto cut = cut_.find(control); cut != cut_.end() && cut->second) {
@@ -373,7 +385,7 @@ std::optional<std::wstring> Form1Window::Said::Value(HWND control) const {
     return Wide(WindowText(control));  // the whole result, however it is drawn
 }
 
-std::wstring Form1Window::Said::Description(HWND control) const { return w_.tips_.Of(control); }
+std::wstring Form1Window::Said::Description(HWND control) const { return w_.TipOf(control); }
 
 void Form1Window::Fit(HWND label) const {
     const HFONT font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
@@ -597,14 +609,9 @@ void Form1Window::ListOpenedOrClosed(HWND list, int code) {
 }
 
 LRESULT CALLBACK Form1Window::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->hwnd_ = hwnd;
-    }
-    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = WindowObject<Form1Window>(hwnd, message, lp);
     if (self == nullptr) return DefWindowProcW(hwnd, message, wp, lp);
+    if (message == WM_NCCREATE) self->hwnd_ = hwnd;
     return self->Handle(message, wp, lp);
 }
 
@@ -639,6 +646,9 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wp, LPARAM lp) {
                 SetFocus(lastFocus_);
                 return 0;
             }
+            break;
+        case WM_SETCURSOR:
+            MakeTips();  // the mouse is over the window: its tooltips are wanted now
             break;
         case WM_DPICHANGED:
             DpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));

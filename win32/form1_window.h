@@ -59,7 +59,10 @@ class Form1Window : public PrintLookWindow {
     void ReadyForThePage() override;
     void BackFromThePage() override;
     // What the control's tooltip says now.
-    std::wstring TipOf(HWND control) const { return tips_.Of(control); }
+    std::wstring TipOf(HWND control) {
+        MakeTips();
+        return tips_.Of(control);
+    }
 
   private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
@@ -71,6 +74,7 @@ class Form1Window : public PrintLookWindow {
     void Written(form::Control c, HWND control);  // after a command wrote its text
     void FitResult(HWND field);
     void SetTip(const form::ControlRow& row);
+    void MakeTips();  // at the mouse's first visit: the tooltips cost the start-up nothing
     const form::ControlRow& RowOf(HWND control) const;
     std::string TextOf(std::string_view name) const;
     void WidenToLongestEntry(HWND list) const;
@@ -95,6 +99,7 @@ class Form1Window : public PrintLookWindow {
     FontSizes resultFonts_;     // font_ at the sizes a result may be drawn in
     std::map<HWND, bool> cut_;  // a result wider than its field even at the legible size
     Tooltips tips_;
+    bool tipsMade_ = false;
     struct AsOnScreen {
         HWND field;
         HFONT font;
@@ -104,13 +109,13 @@ class Form1Window : public PrintLookWindow {
     std::vector<AsOnScreen> onScreen_;  // what ReadyForThePage changed
     class Said : public SpokenTexts {
       public:
-        explicit Said(const Form1Window& w) : w_(w) {}
+        explicit Said(Form1Window& w) : w_(w) {}
         std::wstring Name(HWND control) const override;
         std::optional<std::wstring> Value(HWND control) const override;
         std::wstring Description(HWND control) const override;
 
       private:
-        const Form1Window& w_;
+        Form1Window& w_;
     } said_{*this};
     HFONT degreeFont_ = nullptr;
     std::unique_ptr<Win32Controls> controls_;
