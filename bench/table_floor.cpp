@@ -1,17 +1,19 @@
 // The floor for `table54b-cli table`: the same factor table, the same bytes, done plainly:
-// each cell the window's factor (through its 15-digit caption) rounded for display, written
-// with to_chars into one buffer. The grid's texts are the window's list texts.
+// α worked out once per density and each temperature read once, by the standard's formula
+// written out here (the same double operations), each cell the factor through its 15-digit
+// caption rounded for display, written with to_chars into one buffer. The grid's texts are
+// the window's list texts.
 //
 //   table_floor DENSITY_FROM DENSITY_TO DENSITY_STEP TEMP_FROM TEMP_TO TEMP_STEP DECIMALS
 //   (densities in units of 0.0001 kg/l, temperatures in units of 0.1 C) > OUT
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calc/vcf54b.h"
 #include "plain_numbers.h"
 
 namespace {
@@ -37,6 +39,14 @@ std::string UnitsText(long units, int decimals) {
     return std::string(text, static_cast<std::size_t>(p - text));
 }
 
+// The expansion coefficient of a density in kg/m3, the standard's four groups.
+double Alpha(double d) {
+    if (d < 770.8) return (346.4228 / d) / d + 0.4388 / d;
+    if (d < 787.5) return (2680.3206 / d) / d - 0.00336312;
+    if (d < 838.5) return (594.5418 / d) / d;
+    return (186.9696 / d) / d + 0.4862 / d;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +55,12 @@ int main(int argc, char** argv) {
     const long t0 = std::atol(argv[4]), t1 = std::atol(argv[5]), ts = std::atol(argv[6]);
     const int decimals = std::atoi(argv[7]);
     std::vector<std::string> temperatures;
-    for (long t = t0; t <= t1; t += ts) temperatures.push_back(UnitsText(t, 1));
+    std::vector<double> dts;  // each temperature read, less 15
+    for (long t = t0; t <= t1; t += ts) {
+        temperatures.push_back(UnitsText(t, 1));
+        const std::string& text = temperatures.back();
+        dts.push_back(Read(text.data(), text.data() + text.size()) - 15.0);
+    }
     std::string out = "density";
     for (const std::string& t : temperatures) out += "," + t;
     out += "\r\n";
@@ -56,10 +71,11 @@ int main(int argc, char** argv) {
         char* p = row.data();
         for (char c : densityText) *p++ = c;
         const double density = Read(densityText.data(), densityText.data() + densityText.size());
-        for (const std::string& t : temperatures) {
+        const double alpha = Alpha(density * 1000);
+        for (const double dt : dts) {
             *p++ = ',';
-            const double vcf = ThroughText(calc::VCF54bInterpolerad(density * 1000, t));
-            p = FormatFixed(vcf, decimals, p);
+            const double vcf = std::exp(((-dt) * alpha) * (1.0 + (0.8 * dt) * alpha));
+            p = FormatFixed(ThroughText(vcf), decimals, p);
         }
         *p++ = '\r';
         *p++ = '\n';

@@ -106,8 +106,8 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
         const double alpha = form::WindowAlpha(calc::ParseNumber(densityText, format), rule);
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             const double vcf = form::WindowFactor(alpha, read[i]);
-            cells[i] = calc::FormatFixed(calc::ParseNumber(calc::NumberText(vcf, format), format),
-                                         decimals, format);
+            // Its 15 digits are those of its caption read back (a factor is a normal number).
+            cells[i] = calc::FormatFixed(calc::DigitsOf(vcf), decimals, format);
         }
         fields.assign({densityText});
         fields.insert(fields.end(), cells.begin(), cells.end());
