@@ -13,7 +13,10 @@
 #include "form/value_lists.h"
 #include "form/window_description.h"
 #include "report/print_command.h"
+#include "win32/dialog_font.h"
 #include "win32/ids.h"
+#include "win32/keyboard.h"
+#include "win32/list_field.h"
 #include "win32/print_look.h"
 #include "win32/resource.h"
 #include "win32/wide_text.h"
@@ -27,67 +30,6 @@ using form::ControlRow;
 using form::Kind;
 
 using form::Px;
-
-SIZE TextSize(HWND hwnd, HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
-    if (text.empty()) {
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        size.cy = metrics.tmHeight;
-    } else {
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    }
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return size;
-}
-
-LOGFONTW DialogFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    return metrics.lfMessageFont;
-}
-
-struct MadeFont {
-    HFONT font;
-    int tenths;
-};
-
-HFONT DialogFontAt(int tenths, int dpi) {
-    LOGFONTW font = DialogFont();
-    font.lfHeight = -MulDiv(tenths, dpi, 720);
-    return CreateFontIndirectW(&font);
-}
-
-// The system's dialog font at the size form/layout_font.h gives.
-MadeFont LayoutFont(HWND hwnd, int dpi) {
-    // Each half point tried from the largest down: the largest size at which it fits.
-    const std::wstring caption = Wide(form::WidestLeftCaption());
-    const int room = MulDiv(form::LeftCaptionRoom(), dpi, 96);
-    for (int tenths = form::kLargestLayoutTenths; tenths > form::kSmallestLayoutTenths;
-         tenths -= 5) {
-        const HFONT font = DialogFontAt(tenths, dpi);
-        if (TextSize(hwnd, font, caption).cx <= room) return {font, tenths};
-        DeleteObject(font);
-    }
-    return {DialogFontAt(form::kSmallestLayoutTenths, dpi), form::kSmallestLayoutTenths};
-}
-
-// A push button of this window never takes the default button's look, which the dialog
-// manager gives the one with the focus: there is no default button.
-LRESULT CALLBACK PlainButton(HWND button, UINT message, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
-    if (message == BM_SETSTYLE && (wp & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-        wp = (wp & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
-    }
-    if (message == WM_GETDLGCODE) {
-        const LRESULT code = DefSubclassProc(button, message, wp, lp);
-        return (code & ~DLGC_DEFPUSHBUTTON) | DLGC_UNDEFPUSHBUTTON;
-    }
-    return DefSubclassProc(button, message, wp, lp);
-}
 
 }  // namespace
 
@@ -251,7 +193,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
                  reinterpret_cast<WPARAM>(row.font == form::Font::DegreeMark ? degreeFont_ : font_),
                  FALSE);
     if (row.kind == Kind::TextBox) SendMessageW(child, EM_SETLIMITTEXT, 0, 0);  // no limit
-    if (row.kind == Kind::CommandButton) SetWindowSubclass(child, &PlainButton, 1, 0);
+    if (row.kind == Kind::CommandButton) KeepPlain(child);
     if (row.kind == Kind::ComboBox) {
         SendMessageW(child, CB_LIMITTEXT, 0, 0);
         const form::StepList list = form::StepListOf(row.list);
@@ -269,7 +211,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
         }
         SendMessageW(child, WM_SETREDRAW, TRUE, 0);
         SetWindowTextUtf8(child, form::OpeningText(row, format_));
-        WidenToLongestEntry(child);
+        WidenToLongestEntry(child, longest);
     }
     if (row.kind == Kind::OptionButton && row.selected) {
         SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
@@ -398,30 +340,6 @@ void Form1Window::Fit(HWND label) const {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form1Window::WidenToLongestEntry(HWND list) const {
-    // A list's field shows its longest entry whole: where the font is wider than the layout
-    // was drawn for, the list grows to the right by what it lacks.
-    const auto found = longestEntries_.find(list);
-    if (found == longestEntries_.end()) return;
-    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
-    int widest = 0;
-    for (const std::wstring& entry : found->second) {
-        widest = std::max(widest, static_cast<int>(TextSize(list, font, entry).cx));
-    }
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetComboBoxInfo(list, &info) || info.hwndItem == nullptr) return;
-    RECT field{};
-    GetClientRect(info.hwndItem, &field);
-    const auto margins = SendMessageW(info.hwndItem, EM_GETMARGINS, 0, 0);
-    const int room = field.right - field.left - LOWORD(margins) - HIWORD(margins);
-    if (widest <= room) return;
-    RECT place{};
-    GetWindowRect(list, &place);
-    SetWindowPos(list, nullptr, 0, 0, place.right - place.left + widest - room,
-                 place.bottom - place.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void Form1Window::MakeFonts() {
     const MadeFont layout = LayoutFont(hwnd_, dpi_);
     font_ = layout.font;
@@ -465,7 +383,7 @@ void Form1Window::Layout() {
         SetWindowPos(w, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == Kind::Label && row.sizesItself) Fit(w);
-        if (row.kind == Kind::ComboBox) WidenToLongestEntry(w);
+        if (row.kind == Kind::ComboBox) WidenToLongestEntry(w, longestEntries_[w]);
         if (form::IsResult(row)) FitResult(w);
     }
     PlaceDegreeMarks();
@@ -537,42 +455,15 @@ bool Form1Window::Navigate(MSG& msg) {
         (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_CHAR) &&
         msg.wParam == VK_RETURN;
     if (enter && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) return true;
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) OptionTabStops();
-    if (msg.message == WM_KEYDOWN && MoveWithinTheOptions(msg)) return true;
+    const HWND vacuum = Child("Option3"), air = Child("Option4");
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) OptionTabStops(vacuum, air);
+    if (msg.message == WM_KEYDOWN && MoveWithinTheOptions(msg, vacuum, air)) return true;
     return IsDialogMessageW(hwnd_, &msg);
-}
-
-void Form1Window::OptionTabStops() const {
-    // The Tab order stops at the selected option only, whoever selected it.
-    const HWND vacuum = Child("Option3"), air = Child("Option4");
-    const bool airSelected = SendMessageW(air, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    for (const auto& [option, stop] :
-         {std::pair{vacuum, !airSelected}, std::pair{air, airSelected}}) {
-        const LONG_PTR style = GetWindowLongPtrW(option, GWL_STYLE);
-        const LONG_PTR want =
-            stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-        if (want != style) SetWindowLongPtrW(option, GWL_STYLE, want);
-    }
-}
-
-bool Form1Window::MoveWithinTheOptions(const MSG& msg) {
-    // An arrow key on an option moves to the other one and selects it, as a click does.
-    if (msg.wParam != VK_UP && msg.wParam != VK_DOWN && msg.wParam != VK_LEFT &&
-        msg.wParam != VK_RIGHT) {
-        return false;
-    }
-    const HWND vacuum = Child("Option3"), air = Child("Option4");
-    if (msg.hwnd != vacuum && msg.hwnd != air) return false;
-    const HWND other = msg.hwnd == vacuum ? air : vacuum;
-    SetFocus(other);
-    SendMessageW(other, BM_CLICK, 0, 0);
-    OptionTabStops();
-    return true;
 }
 
 void Form1Window::Command(int id, int code) {
     if (code == CBN_DROPDOWN || code == CBN_SELENDOK || code == CBN_CLOSEUP) {
-        ListOpenedOrClosed(GetDlgItem(hwnd_, id), code);
+        typedText_.Notified(GetDlgItem(hwnd_, id), code);
         return;
     }
     // A menu entry's command, or a control's when it is clicked (both come as code 0).
@@ -588,24 +479,9 @@ void Form1Window::Command(int id, int code) {
         if (SendMessageW(clicked, BM_GETCHECK, 0, 0) == BST_CHECKED) return;
         SendMessageW(clicked, BM_SETCHECK, BST_CHECKED, 0);
         SendMessageW(Child(vacuum ? "Option4" : "Option3"), BM_SETCHECK, BST_UNCHECKED, 0);
-        OptionTabStops();
+        OptionTabStops(Child("Option3"), Child("Option4"));
     }
     form::RunCommand(*command, *host_);
-}
-
-void Form1Window::ListOpenedOrClosed(HWND list, int code) {
-    // A list closed without a choice (Escape, a click elsewhere) leaves the typed text as
-    // it was, whatever entry it matched while it was open.
-    if (code == CBN_DROPDOWN) {
-        openList_ = {list, WindowText(list), false};
-    } else if (code == CBN_SELENDOK && openList_.list == list) {
-        openList_.chosen = true;
-    } else if (code == CBN_CLOSEUP && openList_.list == list) {
-        if (!openList_.chosen && WindowText(list) != openList_.typed) {
-            SetWindowTextUtf8(list, openList_.typed);
-        }
-        openList_ = {};
-    }
 }
 
 LRESULT CALLBACK Form1Window::Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {

@@ -17,6 +17,7 @@
 #include "report/print_window.h"
 #include "win32/about_window.h"
 #include "win32/gdi_printer.h"
+#include "win32/list_field.h"
 #include "win32/print_look.h"
 #include "win32/result_field.h"
 #include "win32/screen_reader.h"
@@ -77,14 +78,10 @@ class Form1Window : public PrintLookWindow {
     void MakeTips();  // at the mouse's first visit: the tooltips cost the start-up nothing
     const form::ControlRow& RowOf(HWND control) const;
     std::string TextOf(std::string_view name) const;
-    void WidenToLongestEntry(HWND list) const;
     void Layout();            // every control, at a new DPI
     void PlaceDegreeMarks();  // after their captions
     void DpiChanged(int dpi, const RECT& suggested);
     void Command(int id, int code);
-    void ListOpenedOrClosed(HWND list, int code);
-    void OptionTabStops() const;
-    bool MoveWithinTheOptions(const MSG& msg);
     int Scale(int twips) const;
     RECT PlaceOf(const form::ControlRow& row) const;  // at the window's DPI
     void Exit();
@@ -124,12 +121,8 @@ class Form1Window : public PrintLookWindow {
     class Host;
     std::unique_ptr<Host> host_;
     bool running_ = true;
-    HWND lastFocus_ = nullptr;
-    struct OpenList {
-        HWND list = nullptr;
-        std::string typed;  // its text as the list opened
-        bool chosen = false;
-    } openList_;  // the control that had the focus when the window went inactive
+    HWND lastFocus_ = nullptr;  // the control that had the focus when the window went inactive
+    TypedTextKeeper typedText_;
     std::map<HWND, COLORREF> backgrounds_;
     std::map<HWND, std::vector<std::wstring>> longestEntries_;  // each list's, by length
     std::map<COLORREF, HBRUSH> brushes_;
