@@ -149,6 +149,25 @@ py::object refused;  // table54b.Refused
     throw py::error_already_set();
 }
 
+// A module function over one calculation: the window's inputs as keywords after the three
+// texts, as calculate and explain both take them.
+template <typename Work>
+void DefOnRequest(py::module_& m, const char* name, Work work, const char* doc) {
+    m.def(
+        name,
+        [work](const std::string& quantity, const std::string& temperature,
+               const std::string& density, const py::object& correction, bool mass, bool air,
+               bool menu, const py::object& locale, int alphaDecimals) {
+            const auto r = RequestOf(quantity, temperature, density, correction, mass, air, menu,
+                                     locale, alphaDecimals);
+            return work(r->request);
+        },
+        py::arg("quantity"), py::arg("temperature"), py::arg("density"), py::kw_only(),
+        py::arg("correction") = py::none(), py::arg("mass") = false, py::arg("air") = false,
+        py::arg("menu") = false, py::arg("locale") = py::none(), py::arg("alpha_decimals") = 0,
+        doc);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(table54b, m) {
@@ -181,17 +200,13 @@ class Refused(ValueError):
           "numbers (ValueError where there is no factor); for arrays or sequences a float64 "
           "numpy array, NaN where a cell has no factor.");
 
-    m.def(
-        "calculate",
-        [](const std::string& quantity, const std::string& temperature, const std::string& density,
-           const py::object& correction, bool mass, bool air, bool menu, const py::object& locale,
-           int alphaDecimals) {
-            const auto r = RequestOf(quantity, temperature, density, correction, mass, air, menu,
-                                     locale, alphaDecimals);
+    DefOnRequest(
+        m, "calculate",
+        [](const t54b_request& request) {
             std::unique_ptr<t54b_result, void (*)(t54b_result*)> result(t54b_result_new(),
                                                                         &t54b_result_free);
             if (!result) throw std::bad_alloc();
-            const int status = t54b_calculate(&r->request, result.get());
+            const int status = t54b_calculate(&request, result.get());
             if (status == T54B_REFUSED) {
                 Refuse(t54b_result_message_number(result.get()),
                        t54b_result_message_title(result.get()),
@@ -205,25 +220,18 @@ class Refused(ValueError):
             texts["density_air"] = t54b_result_text(result.get(), T54B_FIELD_DENSITY_AIR);
             return texts;
         },
-        py::arg("quantity"), py::arg("temperature"), py::arg("density"), py::kw_only(),
-        py::arg("correction") = py::none(), py::arg("mass") = false, py::arg("air") = false,
-        py::arg("menu") = false, py::arg("locale") = py::none(), py::arg("alpha_decimals") = 0,
         "The window's calculation on texts: a dict of the texts it shows (vcf, volume15, "
         "result, density_air); Refused for an input the window refuses. locale: None or "
         "\"C\" for \".\", or (decimal, group, group_size).");
 
-    m.def(
-        "explain",
-        [](const std::string& quantity, const std::string& temperature, const std::string& density,
-           const py::object& correction, bool mass, bool air, bool menu, const py::object& locale,
-           int alphaDecimals) {
-            const auto r = RequestOf(quantity, temperature, density, correction, mass, air, menu,
-                                     locale, alphaDecimals);
+    DefOnRequest(
+        m, "explain",
+        [](const t54b_request& request) {
             std::size_t length = 0;
-            int status = t54b_explain(&r->request, nullptr, 0, &length);
+            int status = t54b_explain(&request, nullptr, 0, &length);
             std::string json(length + 1, '\0');
             if (status == T54B_BUFFER_TOO_SMALL) {
-                status = t54b_explain(&r->request, json.data(), json.size(), &length);
+                status = t54b_explain(&request, json.data(), json.size(), &length);
             }
             if (status != T54B_OK && status != T54B_REFUSED) Fail(status);
             json.resize(length);
@@ -234,9 +242,6 @@ class Refused(ValueError):
             }
             return steps;
         },
-        py::arg("quantity"), py::arg("temperature"), py::arg("density"), py::kw_only(),
-        py::arg("correction") = py::none(), py::arg("mass") = false, py::arg("air") = false,
-        py::arg("menu") = false, py::arg("locale") = py::none(), py::arg("alpha_decimals") = 0,
         "Every step of one calculation as a dict (the keys of table54b-cli explain --json); "
         "Refused for an input the window refuses.");
 }
