@@ -142,10 +142,12 @@ std::unique_ptr<Request> RequestOf(const std::string& quantity, const std::strin
     return r;
 }
 
-py::object refused;  // table54b.Refused
+// table54b.Refused, kept for the life of the process: never released after the interpreter
+// has gone.
+py::object* refused = nullptr;
 
 [[noreturn]] void Refuse(int number, const std::string& title, const std::string& text) {
-    PyErr_SetObject(refused.ptr(), refused(number, title, text).ptr());
+    PyErr_SetObject(refused->ptr(), (*refused)(number, title, text).ptr());
     throw py::error_already_set();
 }
 
@@ -190,8 +192,8 @@ class Refused(ValueError):
         self.text = text
 )",
              scope);
-    refused = scope["Refused"];
-    m.attr("Refused") = refused;
+    refused = new py::object(scope["Refused"]);
+    m.attr("Refused") = *refused;
 
     m.def("vcf", &Vcf, py::arg("density_kg_m3"), py::arg("temperature_c"),
           py::arg("alpha_decimals") = 0,
