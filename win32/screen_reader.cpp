@@ -102,17 +102,23 @@ class Spoken final : public IAccessible {
     // IAccessible: what the window says of the control itself
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (!IsSelf(child)) return standard_->get_accName(child, name);
-        return Answer(texts_.Name(control_), name);
+        return Guarded(name, [this] { return texts_.Name(control_); });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         if (!IsSelf(child)) return standard_->get_accValue(child, value);
-        const std::optional<std::wstring> said = texts_.Value(control_);
+        if (!IsWindow(control_)) return Gone(value);
+        std::optional<std::wstring> said;
+        try {
+            said = texts_.Value(control_);
+        } catch (...) {
+            return Gone(value);
+        }
         if (!said) return standard_->get_accValue(child, value);
         return Answer(*said, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
         if (!IsSelf(child)) return standard_->get_accDescription(child, text);
-        return Answer(texts_.Description(control_), text);
+        return Guarded(text, [this] { return texts_.Description(control_); });
     }
 
     // and the rest as the standard object has it
@@ -172,6 +178,22 @@ class Spoken final : public IAccessible {
     }
 
   private:
+    // A screen reader may hold the object after its window has gone: then, and should a
+    // text fail, it hears that the object is no longer there; nothing is thrown at it.
+    static HRESULT Gone(BSTR* out) {
+        if (out != nullptr) *out = nullptr;
+        return RPC_E_DISCONNECTED;
+    }
+    template <typename Text>
+    HRESULT Guarded(BSTR* out, Text text) const {
+        if (!IsWindow(control_)) return Gone(out);
+        try {
+            return Answer(text(), out);
+        } catch (...) {
+            return Gone(out);
+        }
+    }
+
     HRESULT Answer(const std::wstring& text, BSTR* out) const {
         if (out == nullptr) return E_POINTER;
         *out = nullptr;

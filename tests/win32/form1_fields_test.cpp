@@ -212,6 +212,22 @@ TEST_F(Form1Fields, EachFieldIsReadWithItsCaptionAndEachResultWithItsValue) {
     EXPECT_EQ(window->TipOf(At("Text1")), L"Tonnes, mt");
 }
 
+TEST_F(Form1Fields, AScreenReaderHoldingAFieldAfterTheWindowWentIsToldSoWithoutACrash) {
+    IAccessible* object = nullptr;
+    ASSERT_TRUE(SUCCEEDED(
+        AccessibleObjectFromWindow(At("Label10"), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&object))));
+    window.reset();
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    EXPECT_EQ(object->get_accName(self, &text), RPC_E_DISCONNECTED);
+    EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(object->get_accValue(self, &text), RPC_E_DISCONNECTED);
+    object->Release();
+}
+
 TEST_F(Form1Fields, TooltipsAreTheDescriptionsTexts) {
     for (const char* name : {"Combo2", "Combo1", "Combo3", "Label26", "Label10", "Label13"}) {
         const form::ControlRow* row = form::FindRow(form::kForm1Controls, name);
