@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """A peer of `table54b-cli table` in Python, the standard library only: the same factor
-table, the same bytes, as a user might write it.
+table, the same bytes, written plainly: alpha once per density, each temperature read once,
+each factor rounded half away from zero on its 15 significant digits with decimal.
 
 usage: table_peer.py DENSITY_FROM DENSITY_TO DENSITY_STEP TEMP_FROM TEMP_TO TEMP_STEP DECIMALS
 (densities in units of 0.0001 kg/l, temperatures in units of 0.1 C)
 """
 import math
 import sys
+from decimal import ROUND_HALF_UP, Decimal
 
 
 def alpha(d):
@@ -19,33 +21,6 @@ def alpha(d):
     return 186.9696 / d / d + 0.4862 / d
 
 
-def vcf(d, t):
-    a = alpha(d)
-    dt = t - 15.0
-    return math.exp(((-dt) * a) * (1.0 + (0.8 * dt) * a))
-
-
-def through_text(x):
-    """The value as the window's caption holds it: 15 significant digits."""
-    return float("%.14e" % x)
-
-
-def fixed(x, places):
-    """Half away from zero on the 15-digit decimal, as the window shows it."""
-    mantissa, exponent = ("%.14e" % abs(x)).split("e")
-    digits = mantissa.replace(".", "")
-    kept = int(exponent) + places + 1
-    if kept < 0:
-        whole = "0"
-    else:
-        whole = (digits + "0" * max(0, kept - 15))[:kept] or "0"
-        if kept < 15 and digits[kept] >= "5":
-            whole = str(int(whole or "0") + 1)
-    whole = whole.rjust(places + 1, "0")
-    text = whole[:-places] + "." + whole[-places:]
-    return "(" + text + ")" if x < 0 and int(whole) != 0 else text
-
-
 def units_text(units, decimals):
     digits = str(abs(units)).rjust(decimals + 1, "0")
     text = digits[:-decimals] + "." + digits[-decimals:]
@@ -55,13 +30,16 @@ def units_text(units, decimals):
 def main():
     d0, d1, ds, t0, t1, ts, places = (int(a) for a in sys.argv[1:8])
     temps = [units_text(t, 1) for t in range(t0, t1 + 1, ts)]
-    values = [float(t) for t in temps]
+    dts = [float(t) - 15.0 for t in temps]
+    step = Decimal(1).scaleb(-places)
+    exp = math.exp
     out = sys.stdout.buffer
     out.write(("density," + ",".join(temps) + "\r\n").encode())
     for d in range(d0, d1 + 1, ds):
         text = units_text(d, 4)
-        density = float(text) * 1000
-        cells = [fixed(through_text(vcf(density, t)), places) for t in values]
+        a = alpha(float(text) * 1000)
+        cells = [str(Decimal("%.14e" % exp(((-dt) * a) * (1.0 + (0.8 * dt) * a)))
+                     .quantize(step, ROUND_HALF_UP)) for dt in dts]
         out.write((text + "," + ",".join(cells) + "\r\n").encode())
 
 
