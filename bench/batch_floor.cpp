@@ -1,9 +1,10 @@
-// The floor for `table54b-cli batch`: the same job done the plainest cheap way. It reads the
-// benchmark's rows (quantity,temperature,density,mode,basis; no quotes), runs the window's
-// calculation with the same double operations and the same 15-digit text round trips, and
-// writes the same bytes (records ending in CRLF): from_chars and to_chars into stack buffers, one
-// buffered read and one buffered write, no allocation per row. Rows of other shapes are not its
-// job.
+// The floor for `table54b-cli batch`: the same job done the plainest cheap way, with none of
+// the program's code. It streams the benchmark's rows (quantity,temperature,density,mode,
+// basis; no quotes) in 64 KiB reads, runs the window's calculation with the standard's
+// formula written out here, the same double operations and the same 15-digit text round
+// trips, and writes the same bytes (records ending in CRLF): from_chars and to_chars into
+// stack buffers, buffered reads and writes, no allocation per row. Rows of other shapes are
+// not its job.
 //
 //   batch_floor FILE > OUT
 #include <array>
@@ -14,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/vcf54b.h"
 #include "plain_numbers.h"
 
 namespace {
@@ -26,84 +26,116 @@ char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 
+// The window's factor for a density in kg/m3 and a temperature: the standard's four groups.
+double Factor(double d, double t) {
+    double alpha = 0;
+    if (d < 770.8) {
+        alpha = (346.4228 / d) / d + 0.4388 / d;
+    } else if (d < 787.5) {
+        alpha = (2680.3206 / d) / d - 0.00336312;
+    } else if (d < 838.5) {
+        alpha = (594.5418 / d) / d;
+    } else {
+        alpha = (186.9696 / d) / d + 0.4862 / d;
+    }
+    const double dt = t - 15.0;
+    return std::exp(((-dt) * alpha) * (1.0 + (0.8 * dt) * alpha));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) return 64;
     std::FILE* in = std::fopen(argv[1], "rb");
     if (in == nullptr) return 66;
-    std::vector<char> input;
-    char chunk[1 << 16];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
-        input.insert(input.end(), chunk, chunk + n);
-    }
-    std::fclose(in);
+    std::vector<char> input(1 << 17);  // a read and the end of the line before it
+    std::size_t held = 0;
+    bool more = true;
     std::vector<char> output(1 << 20);
     std::size_t used = 0;
     auto flush = [&] {
         std::fwrite(output.data(), 1, used, stdout);
         used = 0;
     };
-
-    const char* p = input.data();
-    const char* end = p + input.size();
-    const char* eol =
-        static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-    char* out = output.data();
-    out = Put(out, std::string_view(p, static_cast<std::size_t>(eol - p)));
-    out = Put(out, ",vcf,volume15,result,density_air,message,code\r\n");
-    used = static_cast<std::size_t>(out - output.data());
-    p = eol + 1;
     constexpr double kCorrection = 0.001;
-    while (p < end) {
-        eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (eol == nullptr) eol = end;
-        // quantity,temperature,density,mode,basis
-        std::array<std::string_view, 5> field;
-        const char* f = p;
-        for (std::size_t i = 0; i < 5; ++i) {
-            const char* comma = i < 4 ? static_cast<const char*>(
-                                            std::memchr(f, ',', static_cast<std::size_t>(eol - f)))
-                                      : eol;
-            field[i] = std::string_view(f, static_cast<std::size_t>(comma - f));
-            f = comma + 1;
+    bool header = true;
+    while (more || held > 0) {
+        if (more) {
+            const std::size_t n = std::fread(input.data() + held, 1, (1 << 16), in);
+            more = n > 0;
+            held += n;
         }
-        if (output.size() - used < 512) flush();
-        out = Put(output.data() + used, std::string_view(p, static_cast<std::size_t>(eol - p)));
-        const bool mass = field[3] == "mass", air = field[4] == "air";
-        const double density = Read(field[2].data(), field[2].data() + field[2].size());
-        // density in air, and the working density, each through its caption
-        char label26[40];
-        char* label26End = NumberText(density - kCorrection, label26);
-        const double working = air ? Read(label26, label26End) : density;
-        if (field[0].empty()) {
-            out = Put(out, ",,,,,Enter quantity of product.,1\r\n");
-        } else {
-            const double quantity = Read(field[0].data(), field[0].data() + field[0].size());
-            const double vcf = ThroughText(calc::VCF54bInterpolerad(working * 1000, field[1]));
-            const double r = RoundHalfEven(vcf, 4);
-            double volume15 = 0, result = 0;
-            if (!mass) {
-                volume15 = ThroughText(quantity * r);
-                result = ThroughText(volume15 * working);
-            } else {
-                volume15 = ThroughText(quantity / working);
-                result = ThroughText(volume15 / r);
+        const char* p = input.data();
+        const char* end = p + held;
+        for (;;) {
+            const char* eol =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (eol == nullptr) {
+                if (more || p == end) break;
+                eol = end;  // the last line, without its end
             }
-            *out++ = ',';
-            out = FormatFixed(vcf, 4, out);
-            *out++ = ',';
-            out = FormatFixed(volume15, 3, out);
-            *out++ = ',';
-            out = FormatFixed(result, 3, out);
-            *out++ = ',';
-            out =
-                Put(out, std::string_view(label26, static_cast<std::size_t>(label26End - label26)));
-            out = Put(out, ",,\r\n");  // records end in CRLF, as CSV has them
+            if (output.size() - used < 512) flush();
+            char* out = output.data() + used;
+            if (header) {
+                header = false;
+                out = Put(out, std::string_view(p, static_cast<std::size_t>(eol - p)));
+                out = Put(out, ",vcf,volume15,result,density_air,message,code\r\n");
+                used = static_cast<std::size_t>(out - output.data());
+                p = eol < end ? eol + 1 : end;
+                continue;
+            }
+            // quantity,temperature,density,mode,basis
+            std::array<std::string_view, 5> field;
+            const char* f = p;
+            for (std::size_t i = 0; i < 5; ++i) {
+                const char* comma = i < 4 ? static_cast<const char*>(std::memchr(
+                                                f, ',', static_cast<std::size_t>(eol - f)))
+                                          : eol;
+                field[i] = std::string_view(f, static_cast<std::size_t>(comma - f));
+                f = comma + 1;
+            }
+            out = Put(out, std::string_view(p, static_cast<std::size_t>(eol - p)));
+            const bool mass = field[3] == "mass", air = field[4] == "air";
+            const double density = Read(field[2].data(), field[2].data() + field[2].size());
+            // density in air, and the working density, each through its caption
+            char label26[40];
+            char* label26End = NumberText(density - kCorrection, label26);
+            const double working = air ? Read(label26, label26End) : density;
+            if (field[0].empty()) {
+                out = Put(out, ",,,,,Enter quantity of product.,1\r\n");
+            } else {
+                const double quantity = Read(field[0].data(), field[0].data() + field[0].size());
+                const double t = Read(field[1].data(), field[1].data() + field[1].size());
+                const double vcf = ThroughText(Factor(working * 1000, t));
+                const double r = RoundHalfEven(vcf, 4);
+                double volume15 = 0, result = 0;
+                if (!mass) {
+                    volume15 = ThroughText(quantity * r);
+                    result = ThroughText(volume15 * working);
+                } else {
+                    volume15 = ThroughText(quantity / working);
+                    result = ThroughText(volume15 / r);
+                }
+                *out++ = ',';
+                out = FormatFixed(vcf, 4, out);
+                *out++ = ',';
+                out = FormatFixed(volume15, 3, out);
+                *out++ = ',';
+                out = FormatFixed(result, 3, out);
+                *out++ = ',';
+                out = Put(
+                    out, std::string_view(label26, static_cast<std::size_t>(label26End - label26)));
+                out = Put(out, ",,\r\n");  // records end in CRLF, as CSV has them
+            }
+            used = static_cast<std::size_t>(out - output.data());
+            p = eol < end ? eol + 1 : end;
         }
-        used = static_cast<std::size_t>(out - output.data());
-        p = eol + 1;
+        held = static_cast<std::size_t>(end - p);
+        std::memmove(input.data(), p, held);
+        if (!more) break;
+        if (held > (1 << 16)) return 65;  // a line longer than a read: not a benchmark row
     }
+    std::fclose(in);
     flush();
     return std::fflush(stdout) == 0 ? 0 : 74;
 }
