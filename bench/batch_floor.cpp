@@ -15,6 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "plain_numbers.h"
 
 namespace {
@@ -46,6 +51,9 @@ double Factor(double d, double t) {
 
 int main(int argc, char** argv) {
     if (argc != 2) return 64;
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);  // bytes out as on Linux, as the program's
+#endif
     std::FILE* in = std::fopen(argv[1], "rb");
     if (in == nullptr) return 66;
     std::vector<char> input(1 << 17);  // a read and the end of the line before it
