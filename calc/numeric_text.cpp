@@ -78,8 +78,44 @@ bool Underflows(std::string_view text) {
 
 // from_chars does the reading; the caller has made sure that what from_chars accepts here is
 // exactly a number of ours (no "inf", "nan", no second sign).
+// A plain decimal ("-12.345", no exponent) of at most 15 significant digits and 22 decimals
+// read exactly: its digits as a whole number below 2^53 and a power of ten a double holds,
+// one division, rounded once as from_chars rounds (Clinger's fast path). False for any other
+// text, which from_chars then reads.
+inline bool PlainDecimal(const char* first, const char* last, double& value) {
+    static constexpr std::array<double, 23> kPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = first != last && *first == '-';
+    const char* p = first + (negative ? 1 : 0);
+    std::uint64_t whole = 0;
+    int significant = 0, places = 0, before = 0;
+    bool point = false;
+    for (; p != last; ++p) {
+        const char c = *p;
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        if (point) {
+            ++places;
+        } else {
+            ++before;
+        }
+        if (whole != 0 || c != '0') ++significant;
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        if (significant > 15) return false;
+    }
+    if (before == 0 || (point && places == 0) || places > 22) return false;
+    const double quotient = static_cast<double>(whole) / kPowers[static_cast<std::size_t>(places)];
+    value = negative ? -quotient : quotient;
+    return true;
+}
+
 inline double FromChars(const char* first, const char* last) {
     double value = 0.0;
+    if (PlainDecimal(first, last, value)) return value;
     const auto res = std::from_chars(first, last, value);
     if (res.ptr != last) NotANumber();
     if (res.ec != std::errc()) [[unlikely]] {
