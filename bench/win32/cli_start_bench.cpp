@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "process_timing.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -54,17 +56,6 @@ Run StartOnce(const std::wstring& program, const std::wstring& arguments) {
     return run;
 }
 
-std::wstring WindowsPath(std::wstring path) {
-    if (path.empty() || path[0] != L'/') return path;
-    for (wchar_t& c : path) c = c == L'/' ? L'\\' : c;
-    return L"Z:" + path;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -72,8 +63,8 @@ int wmain(int argc, wchar_t* argv[]) {
     const int rounds = std::max(1, _wtoi(argv[3]));
     std::vector<double> cli, floor;
     for (int i = 0; i < rounds; ++i) {
-        const Run c = StartOnce(WindowsPath(argv[1]), L" --version");
-        const Run f = StartOnce(WindowsPath(argv[2]), L"");
+        const Run c = StartOnce(bench::WindowsPath(argv[1]), L" --version");
+        const Run f = StartOnce(bench::WindowsPath(argv[2]), L"");
         if (c.ms < 0 || f.ms < 0) {
             std::printf("a program could not be started\n");
             return 1;
@@ -85,10 +76,11 @@ int wmain(int argc, wchar_t* argv[]) {
         cli.push_back(c.ms);
         floor.push_back(f.ms);
     }
-    std::printf("floor: median %.1f ms\ncli: median %.1f ms\n", Median(floor), Median(cli));
+    std::printf("floor: median %.1f ms\ncli: median %.1f ms\n", bench::Median(floor),
+                bench::Median(cli));
     std::printf(
         "cli_start_wine=%.2f (table54b-cli.exe --version against a console program "
         "writing the same line with no GUI library; outputs compared first)\n",
-        Median(cli) / Median(floor));
+        bench::Median(cli) / bench::Median(floor));
     return 0;
 }

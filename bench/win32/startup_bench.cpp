@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "process_timing.h"
 #include "process_window.h"
 
 namespace {
@@ -58,19 +59,6 @@ double StartOnce(const std::wstring& program, const wchar_t* cls) {
     return found != nullptr ? ms : -1;
 }
 
-// A path as the build gives it ("/work/...") as Wine names it ("Z:\work\..."); a Windows
-// path stays as it is.
-std::wstring WindowsPath(std::wstring path) {
-    if (path.empty() || path[0] != L'/') return path;
-    for (wchar_t& c : path) c = c == L'/' ? L'\\' : c;
-    return L"Z:" + path;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -78,8 +66,8 @@ int wmain(int argc, wchar_t* argv[]) {
     const int rounds = std::max(1, _wtoi(argv[3]));
     std::vector<double> form1, bare;
     for (int i = 0; i < rounds; ++i) {
-        const double f = StartOnce(WindowsPath(argv[1]), L"Table54B.Form1");
-        const double b = StartOnce(WindowsPath(argv[2]), L"Table54B.Bare");
+        const double f = StartOnce(bench::WindowsPath(argv[1]), L"Table54B.Form1");
+        const double b = StartOnce(bench::WindowsPath(argv[2]), L"Table54B.Bare");
         if (f < 0 || b < 0) {
             std::printf("a window did not come\n");
             return 1;
@@ -87,7 +75,8 @@ int wmain(int argc, wchar_t* argv[]) {
         form1.push_back(f);
         bare.push_back(b);
     }
-    std::printf("bare: median %.1f ms\nform1: median %.1f ms\n", Median(bare), Median(form1));
-    std::printf("startup_wine=%.2f\n", Median(form1) / Median(bare));
+    std::printf("bare: median %.1f ms\nform1: median %.1f ms\n", bench::Median(bare),
+                bench::Median(form1));
+    std::printf("startup_wine=%.2f\n", bench::Median(form1) / bench::Median(bare));
     return 0;
 }
