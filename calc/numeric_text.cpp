@@ -78,14 +78,23 @@ bool Underflows(std::string_view text) {
 
 // from_chars does the reading; the caller has made sure that what from_chars accepts here is
 // exactly a number of ours (no "inf", "nan", no second sign).
+// ±whole × 10^-places for a whole number below 2^53 and |places| at most 22: both operands
+// exact, one IEEE operation, rounded once as from_chars rounds (Clinger's fast path).
+inline double ScaledExactly(std::uint64_t whole, int places, bool negative) {
+    static constexpr std::array<double, 23> kPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto mantissa = static_cast<double>(whole);
+    const double value = places >= 0 ? mantissa / kPowers[static_cast<std::size_t>(places)]
+                                     : mantissa * kPowers[static_cast<std::size_t>(-places)];
+    return negative ? -value : value;
+}
+
 // A plain decimal ("-12.345", no exponent) of at most 15 significant digits and 22 decimals
 // read exactly: its digits as a whole number below 2^53 and a power of ten a double holds,
 // one division, rounded once as from_chars rounds (Clinger's fast path). False for any other
 // text, which from_chars then reads.
 inline bool PlainDecimal(const char* first, const char* last, double& value) {
-    static constexpr std::array<double, 23> kPowers = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const bool negative = first != last && *first == '-';
     const char* p = first + (negative ? 1 : 0);
     std::uint64_t whole = 0;
@@ -108,8 +117,7 @@ inline bool PlainDecimal(const char* first, const char* last, double& value) {
         if (significant > 15) return false;
     }
     if (before == 0 || (point && places == 0) || places > 22) return false;
-    const double quotient = static_cast<double>(whole) / kPowers[static_cast<std::size_t>(places)];
-    value = negative ? -quotient : quotient;
+    value = ScaledExactly(whole, places, negative);
     return true;
 }
 
@@ -149,16 +157,10 @@ inline double FromChars(const char* first, const char* last) {
 // and 10^places is a power of ten a double holds exactly, so m / 10^places has both operands
 // exact and is rounded once, as from_chars rounds (Clinger's fast path).
 std::optional<double> ExactQuotient(std::string_view m, int places, bool negative) {
-    static constexpr std::array<double, 23> kPowers = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (m.size() > 15 || places < -22 || places > 22) return std::nullopt;  // 10^15 < 2^53
     std::uint64_t whole = 0;
     for (char c : m) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-    const auto mantissa = static_cast<double>(whole);
-    const double value = places >= 0 ? mantissa / kPowers[static_cast<std::size_t>(places)]
-                                     : mantissa * kPowers[static_cast<std::size_t>(-places)];
-    return negative ? -value : value;
+    return ScaledExactly(whole, places, negative);
 }
 
 // ---- writing -------------------------------------------------------------------------

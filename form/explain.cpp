@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "calc/checked_arithmetic.h"
+#include "form/window_factor.h"
 
 namespace form {
 namespace {
@@ -62,7 +63,8 @@ Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format
     e.densityKgM3 = calc::Multiply(calc::ParseNumber(e.densityText, format), 1000);
     e.group = calc::ProductRangeOf(e.densityKgM3);
     e.alpha = calc::ExpansionCoefficient54b(e.densityKgM3);
-    const double alpha = request.printed ? calc::PrintedAlpha(e.alpha) : e.alpha;
+    const double alpha =
+        AlphaOf(e.densityKgM3, request.printed ? AlphaRule::Printed : AlphaRule::Window);
     if (request.printed) e.alphaRounded = alpha;
     e.temperature = calc::ParseNumber(c.View(Control::Combo2), format);
     e.dt = e.temperature - 15.0;

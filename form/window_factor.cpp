@@ -1,17 +1,11 @@
 #include "form/window_factor.h"
 
 #include "calc/checked_arithmetic.h"
-#include "calc/vcf54b.h"
 
 namespace form {
 
 double WindowAlpha(double densityKgPerLitre, AlphaRule rule) {
-    const double alpha = calc::ExpansionCoefficient54b(calc::Multiply(densityKgPerLitre, 1000));
-    return rule == AlphaRule::Printed ? calc::PrintedAlpha(alpha) : alpha;
-}
-
-double WindowFactor(double alpha, double temperature) {
-    return calc::VCF54bOfAlpha(alpha, temperature - 15.0);
+    return AlphaOf(calc::Multiply(densityKgPerLitre, 1000), rule);
 }
 
 double WindowFactor(std::string_view density, std::string_view temperature,

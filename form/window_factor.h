@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/numeric_text.h"
+#include "calc/vcf54b.h"
 
 namespace form {
 
@@ -16,11 +17,19 @@ namespace form {
 // always takes the first.
 enum class AlphaRule { Window, Printed };
 
+// α of a density in kg/m3 under a rule. Throws CalcError outside the table.
+inline double AlphaOf(double densityKgPerM3, AlphaRule rule) {
+    const double alpha = calc::ExpansionCoefficient54b(densityKgPerM3);
+    return rule == AlphaRule::Printed ? calc::PrintedAlpha(alpha) : alpha;
+}
+
 // α of a working density in kg/l. Throws CalcError outside the table (message 7's case).
 double WindowAlpha(double densityKgPerLitre, AlphaRule rule = AlphaRule::Window);
 
 // The factor of α at a temperature in °C (VCF54bInterpolerad's own steps).
-double WindowFactor(double alpha, double temperature);
+inline double WindowFactor(double alpha, double temperature) {
+    return calc::VCF54bOfAlpha(alpha, temperature - 15.0);
+}
 
 // The factor from the density's and the temperature's texts as the window reads them, for
 // the Vacuum basis, where the working density is the density's text. Throws CalcError for

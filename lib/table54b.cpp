@@ -12,6 +12,7 @@
 #include "calc/vcf54b.h"
 #include "form/calc_run.h"
 #include "form/explain.h"
+#include "form/window_factor.h"
 #include "table54b/version.h"
 
 struct t54b_result {
@@ -37,9 +38,10 @@ inline int Factor(double density, double temperature, int alphaDecimals, double&
                                                           : T54B_DENSITY_OUTSIDE_TABLE;
     }
     if (!std::isfinite(temperature)) return T54B_NOT_FINITE;
-    double alpha = calc::ExpansionCoefficient54b(density);
-    if (alphaDecimals == calc::kPrintedAlphaDecimals) alpha = calc::PrintedAlpha(alpha);
-    vcf = calc::VCF54bOfAlpha(alpha, temperature - 15.0);
+    const form::AlphaRule rule = alphaDecimals == calc::kPrintedAlphaDecimals
+                                     ? form::AlphaRule::Printed
+                                     : form::AlphaRule::Window;
+    vcf = form::WindowFactor(form::AlphaOf(density, rule), temperature);
     return T54B_OK;
 }
 

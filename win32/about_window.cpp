@@ -9,6 +9,7 @@
 #include "about/sys_info.h"
 #include "form/placement.h"
 #include "form/window_description.h"
+#include "win32/dialog_font.h"
 #include "win32/ids.h"
 #include "win32/resource.h"
 #include "win32/wide_text.h"
@@ -130,12 +131,7 @@ void AboutWindow::Build(int dpi, HFONT font) {
         }
         if (row.kind == form::Kind::Label && row.sizesItself) {
             // A caption that sizes itself keeps its left edge, as the window's own do.
-            HDC dc = GetDC(child);
-            HGDIOBJ old = SelectObject(dc, font);
-            SIZE size{};
-            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-            SelectObject(dc, old);
-            ReleaseDC(child, dc);
+            const SIZE size = TextSize(child, font, text);
             SetWindowPos(child, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER);
         }
     }

@@ -28,24 +28,26 @@ LOGFONTW DialogFont() {
     return metrics.lfMessageFont;
 }
 
-HFONT DialogFontAt(int tenths, int dpi) {
-    LOGFONTW font = DialogFont();
+HFONT FontAt(LOGFONTW font, int tenths, int dpi) {
     font.lfHeight = -MulDiv(tenths, dpi, 720);
     return CreateFontIndirectW(&font);
 }
+
+HFONT DialogFontAt(int tenths, int dpi) { return FontAt(DialogFont(), tenths, dpi); }
 
 // The system's dialog font at the size form/layout_font.h gives.
 MadeFont LayoutFont(HWND hwnd, int dpi) {
     // Each half point tried from the largest down: the largest size at which it fits.
     const std::wstring caption = Wide(form::WidestLeftCaption());
     const int room = MulDiv(form::LeftCaptionRoom(), dpi, 96);
+    const LOGFONTW dialog = DialogFont();
     for (int tenths = form::kLargestLayoutTenths; tenths > form::kSmallestLayoutTenths;
          tenths -= 5) {
-        const HFONT font = DialogFontAt(tenths, dpi);
+        const HFONT font = FontAt(dialog, tenths, dpi);
         if (TextSize(hwnd, font, caption).cx <= room) return {font, tenths};
         DeleteObject(font);
     }
-    return {DialogFontAt(form::kSmallestLayoutTenths, dpi), form::kSmallestLayoutTenths};
+    return {FontAt(dialog, form::kSmallestLayoutTenths, dpi), form::kSmallestLayoutTenths};
 }
 
 }  // namespace win32

@@ -13,7 +13,9 @@ SIZE TextSize(HWND hwnd, HFONT font, const std::wstring& text);
 
 // The system's dialog font (the message font of the non-client metrics).
 LOGFONTW DialogFont();
-HFONT DialogFontAt(int tenths, int dpi);  // tenths of a point, for a DPI
+// A font at a size in tenths of a point, for a DPI.
+HFONT FontAt(LOGFONTW font, int tenths, int dpi);
+HFONT DialogFontAt(int tenths, int dpi);  // the dialog font so
 
 struct MadeFont {
     HFONT font;

@@ -141,7 +141,6 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
         if (field == nullptr) throw std::runtime_error("a control could not be made");
         SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         AnswerScreenReaders(field, said_);
-        SetTip(row);
         return field;
     }
     const wchar_t* cls = L"STATIC";
@@ -217,10 +216,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
         SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
     }
     if (row.kind == Kind::Label && row.sizesItself) Fit(child);
-    if (row.kind == Kind::TextBox || row.kind == Kind::ComboBox) {
-        AnswerScreenReaders(child, said_);
-        SetTip(row);
-    }
+    if (row.kind == Kind::TextBox || row.kind == Kind::ComboBox) AnswerScreenReaders(child, said_);
     return child;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win32/dialog_font.h"
+
 namespace win32 {
 namespace {
 
@@ -93,11 +95,7 @@ void FontSizes::Reset(const LOGFONTW& base, int dpi) {
 
 HFONT FontSizes::At(int tenths) {
     auto [it, made] = fonts_.emplace(tenths, nullptr);
-    if (made) {
-        LOGFONTW font = base_;
-        font.lfHeight = -MulDiv(tenths, dpi_, 720);
-        it->second = CreateFontIndirectW(&font);
-    }
+    if (made) it->second = FontAt(base_, tenths, dpi_);
     return it->second;
 }
 

@@ -81,12 +81,20 @@ form::DensityBasis WidgetControls::Basis() const {
 
 void WidgetControls::NameByCaptions() {
     auto entry = [this](Control c) -> Entry& { return entries_[static_cast<std::size_t>(c)]; };
-    for (const auto& [field, caption, unit] : form::kCaptionedFields) {
-        const QString said = entry(caption).label->text().trimmed();
+    // The texts of form/spoken_texts.h, from the captions as they stand.
+    const form::TextOf textOf = [this](std::string_view name) {
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            if (NameOf(static_cast<Control>(i)) == name) return Text(static_cast<Control>(i));
+        }
+        return std::string();
+    };
+    for (const form::CaptionedField& captioned : form::kCaptionedFields) {
+        const Control field = captioned.field;
+        const form::ControlRow& row = *form::FindRow(form::kForm1Controls, NameOf(field));
         QWidget* w = entry(field).edit != nullptr ? static_cast<QWidget*>(entry(field).edit)
                                                   : entry(field).label;
-        w->setAccessibleName(said);
-        const QString tip = said + ", " + entry(unit).label->text().trimmed();
+        w->setAccessibleName(ToQString(form::SpokenName(form::kForm1Controls, row, textOf)));
+        const QString tip = ToQString(form::TipText(row, textOf));
         if (entry(field).label != nullptr) {
             SetResultTip(*entry(field).label, tip);
         } else {
