@@ -361,16 +361,20 @@ double RoundHalfEven(const Digits15& digits, int decimals) {
     return value;
 }
 
-double ReadBack(const Digits15& d, const NumberFormat& format) {
+bool ReadsBackAsDigits(const NumberFormat& format) {
     const std::string_view dec = DecimalSeparatorOf(format);
     // Such a separator is found in the text only where it was put, and read as "." there.
-    const bool distinct = std::none_of(dec.begin(), dec.end(), [](char c) {
-        return IsDigit(c) || IsBlank(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
-    });
+    return dec == "." || std::none_of(dec.begin(), dec.end(), [](char c) {
+               return IsDigit(c) || IsBlank(c) || c == '.' || c == '+' || c == '-' || c == 'e' ||
+                      c == 'E';
+           });
+}
+
+double ReadBack(const Digits15& d, const NumberFormat& format) {
     const std::string_view digits(d.digits.data(), d.digits.size());
     // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14)
     const int places = kSignificantDigits - 1 - d.exponent;
-    if (dec == "." || distinct) {
+    if (ReadsBackAsDigits(format)) {
         if (const auto exact = ExactQuotient(digits, places, d.negative)) return *exact;
     }
     std::string text;

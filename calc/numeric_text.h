@@ -50,6 +50,9 @@ double RoundHalfEven(const Digits15& digits, int decimals);
 // format), and throwing as that does: with a separator that has no character of a number in
 // it, the double nearest to the digits' decimal value, found without making the text.
 double ReadBack(const Digits15& digits, const NumberFormat& format = {});
+// True when every text NumberText writes under `format` reads back as its digits' decimal
+// value: the separator is "." or has no character of a number in it.
+bool ReadsBackAsDigits(const NumberFormat& format);
 std::string FormatFixed(const Digits15& digits, int decimals, const NumberFormat& format = {});
 
 // The multiple of 10^-decimals nearest to x, halves to the even digit. The half is judged on

@@ -1,5 +1,6 @@
 #include "form/calc_run.h"
 
+#include "form/calculation.h"
 #include "form/commands.h"
 
 namespace form {
@@ -10,17 +11,18 @@ CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format)
 }
 
 const CalcResult& CalcRunner::Run(const CalcRequest& request) {
-    controls_.Reopen(format_);
+    controls_.Reopen();
     messages_.shown.clear();
-    if (request.mass) SwitchToMass(controls_);
+    if (request.mass) SwitchToMass(controls_.Typing());
     controls_.basis = request.air ? DensityBasis::Air : DensityBasis::Vacuum;
-    controls_.SetText(Control::Text1, request.quantity);
-    controls_.SetText(Control::Combo2, request.temperature);
-    controls_.SetText(Control::Combo1, request.density);
-    if (request.correction) controls_.SetText(Control::Combo3, *request.correction);
-    RunCalculation(controls_, messages_, format_,
-                   request.menu ? CalculationVersion::Menu : CalculationVersion::Button,
-                   request.printed ? AlphaRule::Printed : AlphaRule::Window);
+    controls_.Type(Control::Text1, request.quantity);
+    controls_.Type(Control::Combo2, request.temperature);
+    controls_.Type(Control::Combo1, request.density);
+    if (request.correction) controls_.Type(Control::Combo3, *request.correction);
+    Calculation(controls_, messages_,
+                request.menu ? CalculationVersion::Menu : CalculationVersion::Button,
+                request.printed ? AlphaRule::Printed : AlphaRule::Window)
+        .Run();
     for (const ResultColumn& column : kResultColumns) {
         result_.*column.text = controls_.View(column.label);
     }

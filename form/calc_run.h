@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/numeric_text.h"
+#include "form/row_controls.h"
 #include "form/text_controls.h"
 
 namespace form {
@@ -52,14 +53,15 @@ CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format)
 // texts and one result (no allocation per run once the texts have their room).
 class CalcRunner {
   public:
-    explicit CalcRunner(const calc::NumberFormat& format) : format_(format), controls_(format) {}
+    explicit CalcRunner(const calc::NumberFormat& format) : controls_(format) {}
+    // The controls hold views of the request's texts: LastControls() reads them while the
+    // request lasts.
     const CalcResult& Run(const CalcRequest& request);
     // The controls as the last run left them.
-    const TextControls& LastControls() const { return controls_; }
+    const RowControls& LastControls() const { return controls_; }
 
   private:
-    const calc::NumberFormat& format_;
-    TextControls controls_;
+    RowControls controls_;
     RecordedMessages messages_;
     CalcResult result_;
 };

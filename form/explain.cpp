@@ -58,7 +58,7 @@ Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format
         e.message = run.message;
         return e;
     }
-    const TextControls& c = runner.LastControls();
+    const RowControls& c = runner.LastControls();
     e.densityText = std::string(c.View(Control::Label22));
     e.densityKgM3 = calc::Multiply(calc::ParseNumber(e.densityText, format), 1000);
     e.group = calc::ProductRangeOf(e.densityKgM3);

@@ -7,10 +7,7 @@
 
 namespace form {
 
-namespace {
-
-// The window's opening texts under a locale's separator, made once for each separator and
-// kept for the life of the program: a batch opens a fresh window for every row.
+// A batch opens a fresh window for every row: the opening texts are made once.
 const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format) {
     static std::mutex guard;
     static std::map<std::string, OpeningTexts, std::less<>> made;  // nodes stay put
@@ -26,8 +23,6 @@ const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format) {
     }
     return at->second;
 }
-
-}  // namespace
 
 TextControls::TextControls(const calc::NumberFormat& format) : opening_(&OpeningTextsFor(format)) {}
 

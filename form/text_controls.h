@@ -17,6 +17,8 @@ struct OpeningTexts {
     std::string separator;
     std::array<std::string, kControlCount> texts;
 };
+// Made once for each separator and kept for the life of the program.
+const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format);
 
 // The calculator window's controls as a plain table of texts, starting as the window
 // opens: Volume mode, Vacuum basis, the correction list at its first text, all else empty.

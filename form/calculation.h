@@ -1,0 +1,115 @@
+#pragma once
+
+// The calculation's steps, once, over the controls as a run sees them. The window runs them
+// on its own controls (RunControls, form/run_controls.h); a run in a freshly opened window of
+// its own, as the command line and the library make it, on RowControls (form/row_controls.h),
+// which keeps a written number as its digits and makes its text only when it is read.
+//
+// A run's controls give: Text(c) (the text, as a string or a view), Basis(), Number(c) and
+// Digits(c) (the text read as a number, throwing CalcError for none), Write(c, text),
+// WriteNumber(c, x) (x's NumberText), WriteFixed(c, decimals) (the control's own number
+// with that many decimals) and Copy(to, from).
+
+#include "calc/calc_error.h"
+#include "calc/checked_arithmetic.h"
+#include "calc/numeric_text.h"
+#include "form/commands.h"
+#include "form/limits.h"
+#include "form/messages.h"
+#include "form/window_factor.h"
+
+namespace form {
+
+// One run of the calculation. Each step runs with one message armed; a failure of any
+// conversion or arithmetic ends the run with the message armed at that moment.
+template <typename RunView>
+class Calculation {
+  public:
+    Calculation(RunView& c, MessageBox& messages, CalculationVersion version, AlphaRule rule)
+        : c_(c), messages_(messages), version_(version), rule_(rule) {}
+
+    void Run() {
+        armed_ = Message::CheckDensity;  // 1
+        try {
+            Steps();
+        } catch (const calc::CalcError&) {
+            Show(messages_, armed_);
+        }
+    }
+
+  private:
+    void Steps() {
+        using calc::Divide;
+        using calc::Multiply;
+        using calc::RoundHalfEven;
+        using calc::Subtract;
+        const bool button = version_ == CalculationVersion::Button;
+        // 2. density in air, on display
+        if (button) {
+            c_.WriteNumber(Control::Label26,
+                           Subtract(c_.Number(Control::Combo1), c_.Number(Control::Combo3)));
+        }
+        // 3. working density
+        if (c_.Number(Control::Combo1) > 0) {
+            if (c_.Basis() == DensityBasis::Vacuum) {
+                c_.Copy(Control::Label22, Control::Combo1);
+            } else {
+                const double correction = button ? c_.Number(Control::Combo3) : kMenuAirCorrection;
+                c_.WriteNumber(Control::Label22, Subtract(c_.Number(Control::Combo1), correction));
+            }
+        }
+        // 4. quantity mode
+        const bool mass = c_.Text(Control::Label7) == "mt";
+        // 5. empty inputs
+        if (c_.Text(Control::Text1).empty()) return Show(messages_, Message::EnterQuantity);
+        if (c_.Text(Control::Combo2).empty()) {
+            return Show(messages_,
+                        mass && button ? Message::EnterTemperatureMass : Message::EnterTemperature);
+        }
+        // 6. quantity
+        armed_ = Message::CheckQuantity;
+        if (c_.Number(Control::Text1) < 0) return Show(messages_, Message::CheckQuantity);
+        // 7. temperature
+        armed_ = Message::CheckTemperature;
+        const double temperature = c_.Number(Control::Combo2);
+        const double lowest =
+            rule_ == AlphaRule::Printed ? kLowestPrintedTemperature : kLowestTemperature;
+        if (temperature < lowest || temperature > kHighestTemperature) {
+            return Show(messages_, Message::TemperatureRange);
+        }
+        // 8. density; message 7 stays armed to the end
+        armed_ = Message::CheckDensity;
+        const double density = c_.Number(Control::Combo1);
+        if (density < kLowestDensity || density > kHighestDensity) {
+            return Show(messages_, Message::CheckDensity);
+        }
+        // 9. results
+        // with the temperature its text was read as in 7
+        const double vcf =
+            WindowFactor(WindowAlpha(c_.Number(Control::Label22), rule_), temperature);
+        c_.WriteNumber(Control::Label10, vcf);
+        if (!mass) {
+            const double r = RoundHalfEven(c_.Digits(Control::Label10), 4);
+            c_.WriteNumber(Control::Label13, Multiply(c_.Number(Control::Text1), r));
+            c_.WriteNumber(Control::Label14,
+                           Multiply(c_.Number(Control::Label13), c_.Number(Control::Label22)));
+        } else {
+            c_.WriteNumber(Control::Label13,
+                           Divide(c_.Number(Control::Text1), c_.Number(Control::Label22)));
+            const double r = RoundHalfEven(c_.Digits(Control::Label10), 4);
+            c_.WriteNumber(Control::Label14, Divide(c_.Number(Control::Label13), r));
+        }
+        // 10. display
+        c_.WriteFixed(Control::Label10, 4);
+        c_.WriteFixed(Control::Label13, 3);
+        c_.WriteFixed(Control::Label14, 3);
+    }
+
+    RunView& c_;
+    MessageBox& messages_;
+    const CalculationVersion version_;
+    const AlphaRule rule_;
+    Message armed_ = Message::CheckDensity;
+};
+
+}  // namespace form

@@ -1,0 +1,53 @@
+#include "form/row_controls.h"
+
+namespace form {
+
+RowControls::RowControls(const calc::NumberFormat& format)
+    : format_(format), opening_(OpeningTextsFor(format)), memo_(format) {
+    Reopen();
+}
+
+void RowControls::Reopen() {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        text_[i] = opening_.texts[i];
+        pending_[i] = false;
+        memo_.Forget(static_cast<Control>(i));
+    }
+    basis = DensityBasis::Vacuum;
+}
+
+void RowControls::Type(Control c, std::string_view text) {
+    memo_.Forget(c);
+    pending_[At(c)] = false;
+    text_[At(c)] = text;
+}
+
+std::string_view RowControls::View(Control c) const {
+    if (pending_[At(c)]) {
+        calc::NumberTextTo(own_[At(c)], *memo_.WrittenDigits(c), format_);
+        text_[At(c)] = own_[At(c)];
+        pending_[At(c)] = false;
+    }
+    return text_[At(c)];
+}
+
+void RowControls::Write(Control c, std::string_view text) {
+    own_[At(c)].assign(text);  // in the room the text already has
+    Type(c, own_[At(c)]);
+}
+
+void RowControls::WriteNumber(Control c, double x) {
+    memo_.Written(c, calc::DigitsOf(x));
+    pending_[At(c)] = true;
+}
+
+void RowControls::WriteFixed(Control c, int decimals) {
+    Write(c, calc::FormatFixed(Digits(c), decimals, format_));
+}
+
+void RowControls::Copy(Control to, Control from) {
+    Write(to, View(from));
+    memo_.Copied(to, from);
+}
+
+}  // namespace form
