@@ -23,12 +23,21 @@ enum Column { kQuantity, kTemperature, kDensity, kMode, kBasis, kCorrection, kCo
 constexpr std::array<std::string_view, kColumns> kColumnNames = {
     "quantity", "temperature", "density", "mode", "basis", "correction"};
 
+char LowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string Lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = LowerOf(c);
     return out;
+}
+
+// text == word, in any case (word in lower case).
+bool IsWord(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (LowerOf(text[i]) != word[i]) return false;
+    }
+    return true;
 }
 
 // A header's name as the batch matches it: blanks around it dropped, in lower case.
@@ -76,12 +85,16 @@ std::optional<std::string> RequestOf(const Header& h, const std::vector<std::str
     request.quantity = h.Field(row, kQuantity);
     request.temperature = h.Field(row, kTemperature);
     request.density = h.Field(row, kDensity);
-    const std::string mode = Lower(h.Field(row, kMode));
-    if (mode != "" && mode != "volume" && mode != "mass") return "mode must be volume or mass";
-    request.mass = mode == "mass";
-    const std::string basis = Lower(h.Field(row, kBasis));
-    if (basis != "" && basis != "vacuum" && basis != "air") return "basis must be vacuum or air";
-    request.air = basis == "air";
+    const std::string_view mode = h.Field(row, kMode);
+    request.mass = IsWord(mode, "mass");
+    if (!mode.empty() && !request.mass && !IsWord(mode, "volume")) {
+        return "mode must be volume or mass";
+    }
+    const std::string_view basis = h.Field(row, kBasis);
+    request.air = IsWord(basis, "air");
+    if (!basis.empty() && !request.air && !IsWord(basis, "vacuum")) {
+        return "basis must be vacuum or air";
+    }
     const std::string_view correction = h.Field(row, kCorrection);
     request.correction.reset();
     if (!correction.empty()) request.correction = std::string(correction);

@@ -119,6 +119,41 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     }
 }
 
+bool CsvReader::TakePlainLine(std::vector<std::string>& fields) {
+    const char* start = next_;
+    if (start == end_ || *start == '\n' || *start == '\r') return false;
+    const std::size_t ready = std::min(static_cast<std::size_t>(end_ - start), kMaxFieldBytes);
+    const auto* eol = static_cast<const char*>(std::memchr(start, '\n', ready));
+    if (eol == nullptr) return false;
+    const char* stop = eol[-1] == '\r' ? eol - 1 : eol;
+    const auto size = static_cast<std::size_t>(stop - start);
+    if (std::memchr(start, '"', size) != nullptr || std::memchr(start, '\r', size) != nullptr) {
+        return false;
+    }
+    std::size_t count = 0;
+    for (const char* field = start;;) {
+        const auto* comma = static_cast<const char*>(
+            std::memchr(field, ',', static_cast<std::size_t>(stop - field)));
+        const char* fieldEnd = comma != nullptr ? comma : stop;
+        if (count == fields.size()) fields.emplace_back();
+        fields[count++].assign(field, fieldEnd);
+        if (comma == nullptr) break;
+        field = comma + 1;
+    }
+    fields.resize(count);
+    recordLine_ = line_;
+    for (const std::string& field : fields) {
+        if (FirstNonUtf8(field) != std::string_view::npos) {
+            throw CsvError(line_, "the text is not UTF-8");
+        }
+    }
+    recordStart_ = taken_;
+    taken_ += static_cast<std::size_t>(eol + 1 - start);
+    ++line_;
+    next_ = eol + 1;
+    return true;
+}
+
 bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
     if (!started_) {
         started_ = true;
@@ -133,6 +168,7 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
             next_ += mark.size();
         }
     }
+    if (TakePlainLine(fields)) return true;
     // The fields are read into the strings of the last record: no allocation per record
     // once they have their room.
     std::size_t count = 0;
@@ -203,24 +239,35 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
 }
 
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
-        const std::string_view f = fields[i];
+    // Room for the longest the record can be (every byte a doubled quote), written through a
+    // pointer and cut to its size once: one growth at most, none for the rows that follow.
+    std::size_t most = 2;
+    for (std::string_view f : fields) most += 2 * f.size() + 3;
+    const std::size_t start = out.size();
+    out.resize(start + most);
+    char* at = out.data() + start;
+    bool first = true;
+    for (std::string_view f : fields) {
+        if (!first) *at++ = ',';
+        first = false;
         const bool plain = std::none_of(f.begin(), f.end(), [](char ch) {
             return ch == ',' || ch == '"' || ch == '\r' || ch == '\n';
         });
         if (plain) {
-            out += f;
+            if (!f.empty()) std::memcpy(at, f.data(), f.size());
+            at += f.size();
             continue;
         }
-        out += '"';
+        *at++ = '"';
         for (char ch : f) {
-            if (ch == '"') out += '"';
-            out += ch;
+            if (ch == '"') *at++ = '"';
+            *at++ = ch;
         }
-        out += '"';
+        *at++ = '"';
     }
-    out += "\r\n";
+    *at++ = '\r';
+    *at++ = '\n';
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 }  // namespace cli

@@ -46,6 +46,10 @@ class CsvReader {
 
   private:
     bool ReadRecord(std::vector<std::string>& fields);
+    // A record that is one plain line already in the buffer (no quote, no CR but one before
+    // its LF, shorter than a field may be) is taken in one piece; false leaves any other
+    // record, untouched, to the byte-by-byte reading, which gives the same fields and errors.
+    bool TakePlainLine(std::vector<std::string>& fields);
     bool AtLineEnd(int c);  // takes a whole CRLF, LF or CR
     void CheckSizes(const std::string& field) const;
     // Takes the bytes after the one just taken up to the next comma, quote or line break in
