@@ -194,13 +194,26 @@ TEST_P(MalformedBatch, StopsAtTheLineAndKeepsTheRowsBefore) {
     const MalformedCase& c = GetParam();
     std::istringstream in(c.input);
     std::ostringstream out;
+    std::string error;
     try {
         RunBatch(in, out, kPlainFormat);
         FAIL() << "no error";
     } catch (const CsvError& e) {
         EXPECT_EQ(e.line(), c.line) << e.what();
+        error = e.what();
     }
     EXPECT_EQ(out.str(), c.rowsBefore);
+    // Given a byte at a time, no line is ever whole in the reader: the same error.
+    TrickleInput trickle(c.input, 1);
+    std::istream slowly(&trickle);
+    std::ostringstream slowOut;
+    try {
+        RunBatch(slowly, slowOut, kPlainFormat);
+        ADD_FAILURE() << "no error a byte at a time";
+    } catch (const CsvError& e) {
+        EXPECT_EQ(e.what(), error);
+    }
+    EXPECT_EQ(slowOut.str(), c.rowsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
