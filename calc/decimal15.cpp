@@ -1,11 +1,70 @@
 #include "calc/decimal15.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <system_error>
 
 namespace calc::detail {
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;  // GCC's and Clang's, also under MinGW
+
+constexpr std::array<Wide, 23> kPowersOfTen = [] {
+    std::array<Wide, 23> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The 15 digits of a magnitude from 1e-8 to below 1e15, worked out exactly in integers: the
+// magnitude is m·2^-s, so its digits are m·10^k / 2^s rounded to the nearest integer, halves
+// to the even one (as to_chars rounds), with k = 14 - e making that integer 15 digits long.
+// m·10^k stays below 2^127 (m < 2^53, 10^k ≤ 10^22). False for the other magnitudes.
+bool ExactDigits(double magnitude, Decimal15& out) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return false;     // subnormal
+    const int binary = biased - 1075;  // magnitude = m·2^binary
+    if (binary > 0) return false;      // 2^53 and above
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const auto s = static_cast<unsigned>(-binary);
+    // 2^(binary+52) ≤ magnitude < 2^(binary+53): e is this estimate or the next above it.
+    int e = static_cast<int>(std::floor((binary + 52) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 2; ++attempt, ++e) {
+        const int k = 14 - e;
+        if (k < 0 || k > 22) return false;
+        const Wide product = Wide{m} * kPowersOfTen[static_cast<std::size_t>(k)];
+        if (s >= 127) return false;
+        Wide q = product >> s;
+        if (q >= kPowersOfTen[15]) continue;  // e was one too small
+        if (s > 0) {
+            const Wide rest = product & ((Wide{1} << s) - 1);
+            const Wide half = Wide{1} << (s - 1);
+            if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+        }
+        if (q < kPowersOfTen[14]) return false;  // cannot be: e was not too large
+        int exponent = e;
+        if (q == kPowersOfTen[15]) {
+            q = kPowersOfTen[14];
+            ++exponent;
+        }
+        auto whole = static_cast<std::uint64_t>(q);
+        for (int i = kSignificantDigits - 1; i >= 0; --i) {
+            out.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        }
+        out.exponent = exponent;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Decimal15 ToDecimal15(double x) {
     Decimal15 out;
@@ -13,6 +72,8 @@ Decimal15 ToDecimal15(double x) {
         out.digits.fill('0');
         return out;
     }
+    out.negative = x < 0;
+    if (ExactDigits(x < 0 ? -x : x, out)) return out;
     // "d.dddddddddddddde±XX": 1 + 1 + 14 + 1 + 1 + up to 3 = 21 characters (sign excluded).
     char buf[32];
     const double magnitude = x < 0 ? -x : x;
