@@ -21,6 +21,45 @@ constexpr std::array<Wide, 23> kPowersOfTen = [] {
     return p;
 }();
 
+constexpr std::array<char, 200> kTwoDigits = [] {
+    std::array<char, 200> t{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// v < 10^4 as four digits.
+void PutFour(std::uint32_t v, char* at) {
+    std::memcpy(at, &kTwoDigits[2 * (v / 100)], 2);
+    std::memcpy(at + 2, &kTwoDigits[2 * (v % 100)], 2);
+}
+
+// q < 10^15 as fifteen digits, in four groups that are worked out side by side.
+void PutFifteen(std::uint64_t q, char* at) {
+    const auto top = static_cast<std::uint32_t>(q / 100000000);  // < 10^7
+    const auto low = static_cast<std::uint32_t>(q % 100000000);
+    at[0] = static_cast<char>('0' + top / 1000000);
+    std::memcpy(at + 1, &kTwoDigits[2 * (top / 10000 % 100)], 2);
+    PutFour(top % 10000, at + 3);
+    PutFour(low / 10000, at + 7);
+    PutFour(low % 10000, at + 11);
+}
+
+constexpr int kLowestPower = -9;
+constexpr int kHighestPower = 15;
+// 10^e as the double nearest it, e from kLowestPower to kHighestPower.
+constexpr std::array<double, kHighestPower - kLowestPower + 1> kTenTo = [] {
+    std::array<double, kHighestPower - kLowestPower + 1> t{};
+    for (int e = kLowestPower; e <= kHighestPower; ++e) {
+        double p = 1;
+        for (int i = 0; i < (e < 0 ? -e : e); ++i) p *= 10;  // exact up to 10^22
+        t[static_cast<std::size_t>(e - kLowestPower)] = e < 0 ? 1 / p : p;
+    }
+    return t;
+}();
+
 // The 15 digits of a magnitude from 1e-8 to below 1e15, worked out exactly in integers: the
 // magnitude is m·2^-s, so its digits are m·10^k / 2^s rounded to the nearest integer, halves
 // to the even one (as to_chars rounds), with k = 14 - e making that integer 15 digits long.
@@ -35,6 +74,12 @@ bool ExactDigits(double magnitude, Decimal15& out) {
     const auto s = static_cast<unsigned>(-binary);
     // 2^(binary+52) ≤ magnitude < 2^(binary+53): e is this estimate or the next above it.
     int e = static_cast<int>(std::floor((binary + 52) * 0.30102999566398120));
+    // The next above when the magnitude has reached its power of ten (near enough: the loop
+    // below finds the power of ten again; a wrong guess upwards only falls back).
+    if (e >= kLowestPower && e < kHighestPower &&
+        magnitude >= kTenTo[static_cast<std::size_t>(e + 1 - kLowestPower)]) {
+        ++e;
+    }
     for (int attempt = 0; attempt < 2; ++attempt, ++e) {
         const int k = 14 - e;
         if (k < 0 || k > 22) return false;
@@ -53,11 +98,7 @@ bool ExactDigits(double magnitude, Decimal15& out) {
             q = kPowersOfTen[14];
             ++exponent;
         }
-        auto whole = static_cast<std::uint64_t>(q);
-        for (int i = kSignificantDigits - 1; i >= 0; --i) {
-            out.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        }
+        PutFifteen(static_cast<std::uint64_t>(q), out.digits.data());
         out.exponent = exponent;
         return true;
     }
