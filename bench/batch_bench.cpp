@@ -4,9 +4,9 @@
 // program's, byte for byte: no ratio against a floor that does another job.
 //
 //   batch_bench CLI FLOOR FOLDER [ROWS]   (ROWS: 1000000 unless given)
-// Last line: batch=R memory=M, R the program's time over the floor's (both whole
-// processes, reading the file and writing their output), M its peak resident memory for
-// ROWS rows over that for 1000.
+// Last line: batch=R memory=M, R the median over nine pairs of runs of the program's time
+// over the floor's (both whole processes, reading the file and writing their output), M its
+// peak resident memory for ROWS rows over that for 1000.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -30,6 +30,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 3;
+constexpr int kTimedRounds = 9;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 // Row k: a quantity, a temperature and a density from the window's lists, every fifth row
 // in Mass mode and every seventh on the Air basis, every thirteenth refused (no quantity).
@@ -126,17 +132,32 @@ int main(int argc, char** argv) {
         peakMany = std::max(peakMany, RunBatch(cli, many).peakKib);
         peakFew = std::max(peakFew, RunBatch(cli, few).peakKib);
     }
-    double best = 1e300, floor = 1e300;
-    for (int round = 0; round < kRounds; ++round) {  // in turns, the best of each
-        floor = std::min(floor, RunFloor(floorProgram, many).seconds);
-        best = std::min(best, RunBatch(cli, many).seconds);
+    // In pairs, each pair's order turned about, on a machine that may be busy: the ratio is
+    // the median of the pairs' ratios, each pair's two runs seeing much the same machine.
+    std::vector<double> ratios, programTimes, floorTimes;
+    for (int round = 0; round < kTimedRounds; ++round) {
+        double program = 0, floor = 0;
+        if (round % 2 == 0) {
+            floor = RunFloor(floorProgram, many).seconds;
+            program = RunBatch(cli, many).seconds;
+        } else {
+            program = RunBatch(cli, many).seconds;
+            floor = RunFloor(floorProgram, many).seconds;
+        }
+        ratios.push_back(program / floor);
+        programTimes.push_back(program);
+        floorTimes.push_back(floor);
     }
     const auto n = static_cast<double>(rows);
-    std::printf("rows %ld: batch %.0f rows/s, floor (plain C++, same bytes) %.0f rows/s\n", rows,
-                n / best, n / floor);
+    std::printf(
+        "rows %ld: batch %.0f rows/s, floor (plain C++, same bytes) %.0f rows/s (medians)\n", rows,
+        n / Median(programTimes), n / Median(floorTimes));
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("ratio of %d pairs in turns: %.2f to %.2f\n", kTimedRounds, ratios.front(),
+                ratios.back());
     std::printf("peak memory: %ld KiB for %ld rows, %ld KiB for 1000 rows\n", peakMany, rows,
                 peakFew);
-    std::printf("batch=%.2f memory=%.2f\n", best / floor,
+    std::printf("batch=%.2f memory=%.2f\n", Median(ratios),
                 static_cast<double>(peakMany) / static_cast<double>(peakFew));
     return 0;
 }
