@@ -7,11 +7,11 @@
 
 namespace form {
 
-std::string_view WidestLeftCaption() { return FindRow(kForm1Controls, "Label1")->text; }
+std::string_view WidestLeftCaption() { return RowOf(Control::Label1).text; }
 
 int LeftCaptionRoom() {
-    const int captions = FindRow(kForm1Controls, "Label1")->place.left;
-    const int inputs = FindRow(kForm1Controls, "Text1")->place.left;
+    const int captions = RowOf(Control::Label1).place.left;
+    const int inputs = RowOf(Control::Text1).place.left;
     return Px(inputs - captions) - 4;
 }
 

@@ -8,7 +8,7 @@ RowControls::RowControls(const calc::NumberFormat& format)
 }
 
 void RowControls::Reopen() {
-    for (std::size_t i = 0; i < kControlCount; ++i) {
+    for (std::size_t i = 0; i < kTextControlCount; ++i) {
         text_[i] = opening_.texts[i];
         pending_[i] = false;
         memo_.Forget(static_cast<Control>(i));

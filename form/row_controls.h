@@ -65,9 +65,9 @@ class RowControls {
     Seam typing_{*this};
     // Each control's text: the opening one, the caller's, or one of the run's own below. A
     // number written has its text made from its digits at the first look.
-    mutable std::array<std::string_view, kControlCount> text_{};
-    mutable std::array<std::string, kControlCount> own_{};
-    mutable std::array<bool, kControlCount> pending_{};
+    mutable std::array<std::string_view, kTextControlCount> text_{};
+    mutable std::array<std::string, kTextControlCount> own_{};
+    mutable std::array<bool, kTextControlCount> pending_{};
 };
 
 }  // namespace form

@@ -73,8 +73,8 @@ class NumberMemo {
 
     const calc::NumberFormat& format_;
     const bool digitsReadBack_;
-    std::array<std::optional<double>, kControlCount> numbers_{};
-    std::array<std::optional<calc::Digits15>, kControlCount> written_{};
+    std::array<std::optional<double>, kTextControlCount> numbers_{};
+    std::array<std::optional<calc::Digits15>, kTextControlCount> written_{};
 };
 
 // The window's own controls through that memo: every write goes to the controls at once.

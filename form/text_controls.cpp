@@ -17,7 +17,7 @@ const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format) {
     if (at == made.end()) {
         at = made.emplace(std::string(separator), OpeningTexts{}).first;
         at->second.separator = separator;
-        for (std::size_t i = 0; i < kControlCount; ++i) {
+        for (std::size_t i = 0; i < kTextControlCount; ++i) {
             at->second.texts[i] = OpeningText(static_cast<Control>(i), format);
         }
     }

@@ -15,7 +15,7 @@ namespace form {
 // The texts of the window as it opens, under one decimal separator.
 struct OpeningTexts {
     std::string separator;
-    std::array<std::string, kControlCount> texts;
+    std::array<std::string, kTextControlCount> texts;
 };
 // Made once for each separator and kept for the life of the program.
 const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format);
@@ -40,8 +40,8 @@ class TextControls : public Controls {
   private:
     static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }
     const OpeningTexts* opening_;  // the texts of the controls not written since it opened
-    std::array<std::string, kControlCount> texts_{};  // the others'
-    std::array<bool, kControlCount> written_{};
+    std::array<std::string, kTextControlCount> texts_{};  // the others'
+    std::array<bool, kTextControlCount> written_{};
 };
 
 // Keeps the message the window would show instead of showing it.

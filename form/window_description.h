@@ -5,6 +5,7 @@
 // windows by walking these tables; the command-line program and the tests take the opening
 // texts from them.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ constexpr int Px(int twips) { return (twips + 7) / 15; }
 
 struct ControlRow {
     std::string_view name;
+    std::optional<Control> id =
+        std::nullopt;  // a control of Form1: the identity the program knows it by
     Kind kind;
     std::string_view text;  // caption, or opening text (numbers with a point)
     Twips place;
@@ -105,6 +108,9 @@ extern const std::span<const DegreeMarkRow> kForm1DegreeMarks;
 
 // The row of a control by its name; nullptr when the window has none.
 const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name);
+// A control of Form1's row (not Form1's own: it has none), and the name of either.
+const ControlRow& RowOf(Control c);
+std::string_view NameOf(Control c);
 
 // The text a control holds as its window opens, numbers written with the locale's decimal
 // separator.

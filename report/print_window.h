@@ -4,7 +4,6 @@
 // implements it over its widgets, tests over a plain record.
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,56 +19,9 @@ enum class SystemColour {
 
 using form::Border;  // the description's borders
 
-// The controls the print command changes or reads, by their names in the window. Form1 is
-// the window itself (its client area).
-enum class PrintControl {
-    Form1,
-    Command1,
-    Command2,
-    Command3,
-    Text1,
-    Combo1,
-    Combo2,
-    Label1,
-    Label2,
-    Label3,
-    Label4,
-    Label5,
-    Label6,
-    Label7,
-    Label8,
-    Label9,
-    Label10,
-    Label11,
-    Label12,
-    Label13,
-    Label14,
-    Label15,
-    Labul16,
-    Label17,
-    Label18,
-    Label19,
-    Label20,
-    Label21,
-    Label23,
-    Label24,
-    Label25,
-    Label26,
-    Option3,
-    Option4,
-};
-inline constexpr std::size_t kPrintControlCount =
-    static_cast<std::size_t>(PrintControl::Option4) + 1;
-
-constexpr std::string_view NameOf(PrintControl c) {
-    constexpr std::array<std::string_view, kPrintControlCount> names = {
-        "Form1",   "Command1", "Command2", "Command3", "Text1",   "Combo1",  "Combo2",
-        "Label1",  "Label2",   "Label3",   "Label4",   "Label5",  "Label6",  "Label7",
-        "Label8",  "Label9",   "Label10",  "Label11",  "Label12", "Label13", "Label14",
-        "Label15", "Labul16",  "Label17",  "Label18",  "Label19", "Label20", "Label21",
-        "Label23", "Label24",  "Label25",  "Label26",  "Option3", "Option4"};
-    return names[static_cast<std::size_t>(c)];
-}
+// The print command knows the window and its controls by their one identity; Form1 is the
+// window itself (its client area).
+using PrintControl = form::Control;
 
 // The controls whose background follows the window's into the print appearance and back,
 // always visited in this order.

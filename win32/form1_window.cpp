@@ -178,7 +178,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
             // (kept so by OptionTabStops); the arrow keys move and select within it.
             cls = L"BUTTON";
             style |= static_cast<DWORD>(BS_RADIOBUTTON | (row.selected ? WS_TABSTOP : 0));
-            if (row.name == "Option3") style |= WS_GROUP;
+            if (row.id == form::Control::Option3) style |= WS_GROUP;
             break;
         case Kind::PictureBox:
             throw std::logic_error("Form1 has no picture box");
@@ -451,7 +451,7 @@ bool Form1Window::Navigate(MSG& msg) {
         (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_CHAR) &&
         msg.wParam == VK_RETURN;
     if (enter && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) return true;
-    const HWND vacuum = Child("Option3"), air = Child("Option4");
+    const HWND vacuum = Child(form::Control::Option3), air = Child(form::Control::Option4);
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) OptionTabStops(vacuum, air);
     if (msg.message == WM_KEYDOWN && MoveWithinTheOptions(msg, vacuum, air)) return true;
     return IsDialogMessageW(hwnd_, &msg);
@@ -471,11 +471,12 @@ void Form1Window::Command(int id, int code) {
         // An option runs its command when it becomes the selected one; a click on the
         // selected one does nothing.
         const bool vacuum = *command == form::Command::SelectVacuum;
-        const HWND clicked = Child(vacuum ? "Option3" : "Option4");
+        const HWND clicked = Child(vacuum ? form::Control::Option3 : form::Control::Option4);
         if (SendMessageW(clicked, BM_GETCHECK, 0, 0) == BST_CHECKED) return;
         SendMessageW(clicked, BM_SETCHECK, BST_CHECKED, 0);
-        SendMessageW(Child(vacuum ? "Option4" : "Option3"), BM_SETCHECK, BST_UNCHECKED, 0);
-        OptionTabStops(Child("Option3"), Child("Option4"));
+        SendMessageW(Child(vacuum ? form::Control::Option4 : form::Control::Option3), BM_SETCHECK,
+                     BST_UNCHECKED, 0);
+        OptionTabStops(Child(form::Control::Option3), Child(form::Control::Option4));
     }
     form::RunCommand(*command, *host_);
 }

@@ -50,6 +50,7 @@ class Form1Window : public PrintLookWindow {
 
     // For the print appearance.
     HWND Child(std::string_view name) const override;  // a control of the window's by its name
+    using PrintLookWindow::Child;                      // and by its identity
     void SetBackground(HWND control, std::optional<COLORREF> colour) override;
     std::optional<COLORREF> FormBackground() const { return formBackground_; }
     void SetFormBackground(std::optional<COLORREF> colour) override;

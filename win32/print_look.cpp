@@ -11,9 +11,9 @@ namespace win32 {
 using report::PrintControl;
 
 HWND Win32PrintWindow::At(PrintControl c) const {
-    const HWND child = window_.Child(report::NameOf(c));
+    const HWND child = window_.Child(c);
     if (child == nullptr) {
-        throw std::logic_error("the window has no control " + std::string(report::NameOf(c)));
+        throw std::logic_error("the window has no control " + std::string(form::NameOf(c)));
     }
     return child;
 }
@@ -56,8 +56,7 @@ void Win32PrintWindow::SetBackground(PrintControl c, report::SystemColour colour
 void Win32PrintWindow::SetVisible(PrintControl c, bool visible) {
     ShowWindow(At(c), visible ? SW_SHOWNA : SW_HIDE);
     for (const auto& [list, label] : kPrintLabels) {
-        if (report::NameOf(c) == list)
-            ShowWindow(window_.Child(label), visible ? SW_HIDE : SW_SHOWNA);
+        if (c == list) ShowWindow(window_.Child(label), visible ? SW_HIDE : SW_SHOWNA);
     }
 }
 

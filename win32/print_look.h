@@ -20,6 +20,7 @@ class PrintLookWindow {
     virtual ~PrintLookWindow() = default;
     virtual HWND Handle() const = 0;
     virtual HWND Child(std::string_view name) const = 0;
+    HWND Child(form::Control c) const { return Child(form::NameOf(c)); }
     virtual void SetBackground(HWND control,
                                std::optional<COLORREF> colour) = 0;  // nullopt: normal
     virtual void SetFormBackground(std::optional<COLORREF> colour) = 0;
@@ -31,8 +32,9 @@ class PrintLookWindow {
 
 // The labels that carry a list's text on the page, each under its list: seen only while the
 // list is hidden for the print look.
-inline constexpr std::array<std::pair<const char*, const char*>, 2> kPrintLabels = {
-    std::pair{"Combo2", "Label20"}, std::pair{"Combo1", "Label21"}};
+inline constexpr std::array<std::pair<form::Control, form::Control>, 2> kPrintLabels = {
+    std::pair{form::Control::Combo2, form::Control::Label20},
+    std::pair{form::Control::Combo1, form::Control::Label21}};
 
 COLORREF PaperColour(report::SystemColour colour);
 COLORREF InkColour();

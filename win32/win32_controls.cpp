@@ -11,7 +11,7 @@ namespace win32 {
 
 Win32Controls::Win32Controls(HWND window, std::function<void(form::Control, HWND)> written)
     : window_(window), written_(std::move(written)) {
-    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+    for (std::size_t i = 0; i < form::kTextControlCount; ++i) {
         const auto name = form::NameOf(static_cast<form::Control>(i));
         if (Child(name) == nullptr) {
             throw std::logic_error("the window has no control " + std::string(name));
@@ -34,7 +34,8 @@ void Win32Controls::SetText(form::Control c, std::string_view text) {
 }
 
 form::DensityBasis Win32Controls::Basis() const {
-    return SendMessageW(Child("Option3"), BM_GETCHECK, 0, 0) == BST_CHECKED
+    return SendMessageW(Child(form::NameOf(form::Control::Option3)), BM_GETCHECK, 0, 0) ==
+                   BST_CHECKED
                ? form::DensityBasis::Vacuum
                : form::DensityBasis::Air;
 }

@@ -87,7 +87,8 @@ Form1::Form1(Services services, QWidget* parent)
     setWindowIcon(icons::AppIcon());
     BuildMenus();
     BuildControls();
-    controls_ = std::make_unique<WidgetControls>(*client_, findChild<QRadioButton*>("Option3"));
+    controls_ = std::make_unique<WidgetControls>(
+        *client_, findChild<QRadioButton*>(ToQString(form::NameOf(form::Control::Option3))));
     NameForScreenReaders();
     printable_ = std::make_unique<PrintableWindow>(*client_, services_.printer);
     ConnectCommands();
@@ -238,8 +239,8 @@ void Form1::BuildControls() {
     auto* basis = new QButtonGroup(this);
     basis->setObjectName("densityBasis");
     basis->setExclusive(true);
-    for (const char* name : {"Option3", "Option4"}) {
-        basis->addButton(client_->findChild<QRadioButton*>(name));
+    for (const form::Control option : {form::Control::Option3, form::Control::Option4}) {
+        basis->addButton(client_->findChild<QRadioButton*>(ToQString(form::NameOf(option))));
     }
 
     qt::WalkInTabOrder(*client_, form::kForm1Controls);

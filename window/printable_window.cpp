@@ -122,20 +122,21 @@ PrintableWindow::InkOnPaper::~InkOnPaper() {
 
 PrintableWindow::PrintableWindow(QWidget& client, std::shared_ptr<report::WindowPrinter> printer)
     : client_(client), printer_(std::move(printer)) {
-    for (std::size_t i = 0; i < report::kPrintControlCount; ++i) {
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
         const auto c = static_cast<PrintControl>(i);
         QWidget* w = c == PrintControl::Form1
                          ? &client_
-                         : client_.findChild<QWidget*>(ToQString(report::NameOf(c)),
+                         : client_.findChild<QWidget*>(ToQString(form::NameOf(c)),
                                                        Qt::FindDirectChildrenOnly);
         if (w == nullptr) {
-            throw std::logic_error("the window has no control " + std::string(report::NameOf(c)));
+            throw std::logic_error("the window has no control " + std::string(form::NameOf(c)));
         }
         normal_[i] = {w, w->palette(), w->testAttribute(Qt::WA_SetPalette),
                       w->autoFillBackground()};
     }
-    for (const char* name : {"Combo3", "Label27"}) {
-        if (auto* w = client_.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+    for (const form::Control c : {form::Control::Combo3, form::Control::Label27}) {
+        if (auto* w = client_.findChild<QWidget*>(ToQString(form::NameOf(c)),
+                                                  Qt::FindDirectChildrenOnly)) {
             PinPalette(*w);
             w->setAutoFillBackground(qobject_cast<QLabel*>(w) != nullptr);
         }
@@ -174,19 +175,19 @@ void PrintableWindow::SetBorder(PrintControl c, report::Border border) {
     } else if (auto* label = qobject_cast<QLabel*>(&w)) {
         label->setFrameStyle(single ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     } else {
-        throw std::logic_error("no border on " + std::string(report::NameOf(c)));
+        throw std::logic_error("no border on " + std::string(form::NameOf(c)));
     }
 }
 
 void PrintableWindow::SetCaption(PrintControl c, std::string_view caption) {
     auto* label = qobject_cast<QLabel*>(&At(c));
-    if (label == nullptr) throw std::logic_error("no caption on " + std::string(report::NameOf(c)));
+    if (label == nullptr) throw std::logic_error("no caption on " + std::string(form::NameOf(c)));
     label->setText(ToQString(caption));
 }
 
 std::string PrintableWindow::ShownText(PrintControl c) const {
     auto* combo = qobject_cast<QComboBox*>(&At(c));
-    if (combo == nullptr) throw std::logic_error("no list on " + std::string(report::NameOf(c)));
+    if (combo == nullptr) throw std::logic_error("no list on " + std::string(form::NameOf(c)));
     return ToStdString(combo->currentText());
 }
 

@@ -75,7 +75,7 @@ class PrintableWindow : public report::PrintWindow {
 
     QWidget& client_;
     std::shared_ptr<report::WindowPrinter> printer_;
-    std::array<Normal, report::kPrintControlCount> normal_{};
+    std::array<Normal, form::kControlCount> normal_{};
 };
 
 }  // namespace window

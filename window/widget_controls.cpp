@@ -14,14 +14,14 @@
 namespace window {
 
 using form::Control;
-using form::kControlCount;
+using form::kTextControlCount;
 using form::NameOf;
 using qt::ToQString;
 using qt::ToStdString;
 
 WidgetControls::WidgetControls(const QWidget& root, QRadioButton* vacuumOption)
     : vacuum_(vacuumOption) {
-    for (std::size_t i = 0; i < kControlCount; ++i) {
+    for (std::size_t i = 0; i < kTextControlCount; ++i) {
         const auto id = static_cast<Control>(i);
         const QString name = ToQString(NameOf(id));
         Entry& e = entries_[i];
@@ -83,7 +83,7 @@ void WidgetControls::NameByCaptions() {
     auto entry = [this](Control c) -> Entry& { return entries_[static_cast<std::size_t>(c)]; };
     // The texts of form/spoken_texts.h, from the captions as they stand.
     const form::TextOf textOf = [this](std::string_view name) {
-        for (std::size_t i = 0; i < kControlCount; ++i) {
+        for (std::size_t i = 0; i < kTextControlCount; ++i) {
             if (NameOf(static_cast<Control>(i)) == name) return Text(static_cast<Control>(i));
         }
         return std::string();

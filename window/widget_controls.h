@@ -55,7 +55,7 @@ class WidgetControls : public form::Controls {
         bool toFit = false;         // written since the last FitResults
         QString announced;          // the text a screen reader was last told of
     };
-    std::array<Entry, form::kControlCount> entries_{};
+    std::array<Entry, form::kTextControlCount> entries_{};
     QRadioButton* vacuum_;
 };
 

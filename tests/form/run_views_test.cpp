@@ -68,7 +68,7 @@ Outcome InAWindow(const CalcRequest& r, const calc::NumberFormat& format, Path p
         RunCalculation(c, messages, format, version, rule);
     }
     Outcome out;
-    for (std::size_t i = 0; i < kControlCount; ++i) {
+    for (std::size_t i = 0; i < kTextControlCount; ++i) {
         out.texts.emplace_back(c.View(static_cast<Control>(i)));
     }
     for (const auto& m : messages.shown) out.message += m.prompt + "|";
@@ -78,7 +78,7 @@ Outcome InAWindow(const CalcRequest& r, const calc::NumberFormat& format, Path p
 Outcome InARun(CalcRunner& runner, const CalcRequest& r) {
     const CalcResult& result = runner.Run(r);
     Outcome out;
-    for (std::size_t i = 0; i < kControlCount; ++i) {
+    for (std::size_t i = 0; i < kTextControlCount; ++i) {
         out.texts.emplace_back(runner.LastControls().View(static_cast<Control>(i)));
     }
     if (result.message) out.message = result.message->prompt + "|";

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Description,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Form1Description, HoldsEveryControlTheCommandsUse) {
-    for (std::size_t i = 0; i < kControlCount; ++i) {
+    for (std::size_t i = 0; i < kTextControlCount; ++i) {
         const auto c = static_cast<Control>(i);
         const ControlRow* row = FindRow(kForm1Controls, NameOf(c));
         ASSERT_NE(row, nullptr) << NameOf(c);

@@ -16,7 +16,7 @@ namespace form::testing {
 class FakeControls : public Controls {
   public:
     FakeControls() {
-        for (std::size_t i = 0; i < kControlCount; ++i) {
+        for (std::size_t i = 0; i < kTextControlCount; ++i) {
             const auto c = static_cast<Control>(i);
             Set(c, OpeningText(c, calc::NumberFormat{}));
         }
@@ -37,7 +37,7 @@ class FakeControls : public Controls {
 
   private:
     static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }
-    std::array<std::string, kControlCount> texts_{};
+    std::array<std::string, kTextControlCount> texts_{};
     std::vector<Control> writes_;
 };
 
