@@ -1,33 +1,27 @@
 #include "form/command_table.h"
 
-#include <array>
+#include <vector>
 
 #include "form/commands.h"
+#include "form/window_description.h"
 
 namespace form {
-namespace {
-
-constexpr std::array kCommands = {
-    CommandRow{"Command1", Command::SwitchToMass},
-    CommandRow{"frmMttocmItem", Command::SwitchToMass},
-    CommandRow{"Command2", Command::SwitchToVolume},
-    CommandRow{"frmCmtomtItem", Command::SwitchToVolume},
-    CommandRow{"Command3", Command::Calculate},
-    CommandRow{"mnuCalculateItem", Command::CalculateFromMenu},
-    CommandRow{"mnuClearItem", Command::Clear},
-    CommandRow{"mnuPintItem", Command::Print},
-    CommandRow{"frmAboutItem", Command::ShowAbout},
-    CommandRow{"mnuExitItem", Command::Exit},
-    CommandRow{"Option3", Command::SelectVacuum},
-    CommandRow{"Option4", Command::SelectAir},
-};
-
-}  // namespace
-
-const std::span<const CommandRow> kForm1Commands = kCommands;
+std::span<const CommandRow> Form1Commands() {
+    static const std::vector<CommandRow> rows = [] {
+        std::vector<CommandRow> made;
+        for (const ControlRow& row : kForm1Controls) {
+            if (row.command) made.push_back({row.name, *row.command});
+        }
+        for (const MenuRow& menu : kForm1Menus) {
+            for (const MenuItemRow& item : menu.items) made.push_back({item.name, item.command});
+        }
+        return made;
+    }();
+    return rows;
+}
 
 std::optional<Command> CommandOf(std::string_view source) {
-    for (const CommandRow& row : kCommands) {
+    for (const CommandRow& row : Form1Commands()) {
         if (row.source == source) return row.command;
     }
     return std::nullopt;

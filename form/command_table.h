@@ -1,36 +1,26 @@
 #pragma once
 
-// Which click or menu item runs which command: one row for each button, option and menu
-// entry of Form1, read by every front end, and one function that runs a command on a window.
+// Which click or menu item runs which command, as the description's rows say it: one row for
+// each button, option and menu entry of Form1, read by every front end, and one function that
+// runs a command on a window.
 
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "calc/numeric_text.h"
+#include "form/command.h"
 #include "form/controls.h"
 #include "form/message_box.h"
 
 namespace form {
 
-enum class Command {
-    SwitchToMass,       // "mt to m3", Convert > metric tonns to cubic meters
-    SwitchToVolume,     // "m3 to mt", Convert > cubic meters to metric tonnes
-    Calculate,          // CALCULATE: the button's version of the calculation
-    CalculateFromMenu,  // File > Calculate: the menu's version
-    Clear,              // File > Clear
-    Print,              // File > Print
-    ShowAbout,          // Help > About
-    Exit,               // File > Exit
-    SelectVacuum,       // the Vacuum option, when it becomes the selected one
-    SelectAir,          // the Air option, when it becomes the selected one
-};
-
 struct CommandRow {
     std::string_view source;  // a control's or a menu entry's name in the description
     Command command;
 };
-extern const std::span<const CommandRow> kForm1Commands;
+// Every button, option and menu entry of Form1 with the command it runs.
+std::span<const CommandRow> Form1Commands();
 
 // The command a control or menu entry runs; nullopt for one that runs none.
 std::optional<Command> CommandOf(std::string_view source);

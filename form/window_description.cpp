@@ -44,14 +44,14 @@ constexpr std::array kForm1Rows = {
     ControlRow{.name = "Label13", .id = Control::Label13, .kind = Label, .text = "", .place = {2160, 2640, 975, 375}, .border = Border::FixedSingle, .accessibleName = "Volume at 15 \u00B0C", .tip = "Volume at 15 \u00B0C, m3"},
     ControlRow{.name = "Label14", .id = Control::Label14, .kind = Label, .text = "", .place = {2160, 3120, 975, 375}, .border = Border::FixedSingle},
     // Inputs and commands.
-    ControlRow{.name = "Command1", .id = Control::Command1, .kind = CommandButton, .text = "mt to m3", .place = {4080, 240, 1095, 375}, .tabIndex = 0},
+    ControlRow{.name = "Command1", .id = Control::Command1, .kind = CommandButton, .text = "mt to m3", .place = {4080, 240, 1095, 375}, .tabIndex = 0, .command = Command::SwitchToMass},
     ControlRow{.name = "Text1", .id = Control::Text1, .kind = TextBox, .text = "", .place = {2160, 240, 975, 375}, .tabIndex = 1, .border = Border::FixedSingle},
     ControlRow{.name = "Combo2", .id = Control::Combo2, .kind = ComboBox, .text = "", .place = {2160, 720, 975, 315}, .tabIndex = 2, .accessibleName = "Temperature", .tip = "Temperature, \u00B0C, from -18 to 95", .list = ListOf::Temperatures},
     ControlRow{.name = "Combo1", .id = Control::Combo1, .kind = ComboBox, .text = "", .place = {2160, 1200, 975, 315}, .tabIndex = 3, .accessibleName = "Density (vac.) at 15 \u00B0C", .tip = "Density (vac.) at 15 \u00B0C, kg/l, from 0.650 to 1.075", .list = ListOf::Densities},
-    ControlRow{.name = "Command3", .id = Control::Command3, .kind = CommandButton, .text = "CALCULATE", .place = {4080, 3120, 1095, 375}, .tabIndex = 4},
-    ControlRow{.name = "Command2", .id = Control::Command2, .kind = CommandButton, .text = "m3 to mt", .place = {4080, 720, 1095, 375}, .tabIndex = 5},
-    ControlRow{.name = "Option3", .id = Control::Option3, .kind = OptionButton, .text = "Vacuum", .place = {4080, 1320, 1095, 255}, .tabIndex = 6, .selected = true},
-    ControlRow{.name = "Option4", .id = Control::Option4, .kind = OptionButton, .text = "Air", .place = {4080, 1680, 1095, 255}, .tabIndex = 7},
+    ControlRow{.name = "Command3", .id = Control::Command3, .kind = CommandButton, .text = "CALCULATE", .place = {4080, 3120, 1095, 375}, .tabIndex = 4, .command = Command::Calculate},
+    ControlRow{.name = "Command2", .id = Control::Command2, .kind = CommandButton, .text = "m3 to mt", .place = {4080, 720, 1095, 375}, .tabIndex = 5, .command = Command::SwitchToVolume},
+    ControlRow{.name = "Option3", .id = Control::Option3, .kind = OptionButton, .text = "Vacuum", .place = {4080, 1320, 1095, 255}, .tabIndex = 6, .selected = true, .command = Command::SelectVacuum},
+    ControlRow{.name = "Option4", .id = Control::Option4, .kind = OptionButton, .text = "Air", .place = {4080, 1680, 1095, 255}, .tabIndex = 7, .command = Command::SelectAir},
     ControlRow{.name = "Combo3", .id = Control::Combo3, .kind = ComboBox, .text = "0.001", .place = {4080, 2400, 975, 315}, .tabIndex = 8, .accessibleName = "Coeff. of expantion", .tip = "Coeff. of expantion, kg/l, taken from the density for the Air basis", .list = ListOf::Corrections},
 };
 
@@ -81,17 +81,17 @@ constexpr std::array kDegreeMarks = {
 };
 
 constexpr std::array kFileItems = {
-    MenuItemRow{"mnuCalculateItem", "Calculate"},
-    MenuItemRow{"mnuPintItem", "Print"},
-    MenuItemRow{"mnuClearItem", "Clear"},
-    MenuItemRow{"mnuExitItem", "Exit"},
+    MenuItemRow{"mnuCalculateItem", "Calculate", Command::CalculateFromMenu},
+    MenuItemRow{"mnuPintItem", "Print", Command::Print},
+    MenuItemRow{"mnuClearItem", "Clear", Command::Clear},
+    MenuItemRow{"mnuExitItem", "Exit", Command::Exit},
 };
 constexpr std::array kConvertItems = {
-    MenuItemRow{"frmMttocmItem", "metric tonns to cubic meters"},
-    MenuItemRow{"frmCmtomtItem", "cubic meters to metric tonnes"},
+    MenuItemRow{"frmMttocmItem", "metric tonns to cubic meters", Command::SwitchToMass},
+    MenuItemRow{"frmCmtomtItem", "cubic meters to metric tonnes", Command::SwitchToVolume},
 };
 constexpr std::array kHelpItems = {
-    MenuItemRow{"frmAboutItem", "About"},
+    MenuItemRow{"frmAboutItem", "About", Command::ShowAbout},
 };
 constexpr std::array kMenus = {
     MenuRow{"frmFile", "File", kFileItems},

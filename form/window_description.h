@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calc/numeric_text.h"
+#include "form/command.h"
 #include "form/controls.h"
 #include "form/value_lists.h"
 
@@ -71,8 +72,9 @@ struct ControlRow {
     bool selected = false;   // the option selected as the window opens
     bool isDefault = false;  // the button Enter presses
     Align align = Align::Left;
-    bool blackText = false;  // drawn in black whatever the theme
-    bool wraps = false;      // a caption broken over its lines
+    bool blackText = false;                         // drawn in black whatever the theme
+    bool wraps = false;                             // a caption broken over its lines
+    std::optional<Command> command = std::nullopt;  // run by a click; an option's: when selected
 };
 
 struct WindowRow {
@@ -84,6 +86,7 @@ struct WindowRow {
 struct MenuItemRow {
     std::string_view name;
     std::string_view caption;
+    Command command;
 };
 
 struct MenuRow {

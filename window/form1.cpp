@@ -285,7 +285,7 @@ void Form1::BuildMenus() {
 void Form1::ConnectCommands() {
     // Each button, option and menu entry runs its command of the form's table; an option
     // runs it when it becomes the selected one.
-    for (const form::CommandRow& row : form::kForm1Commands) {
+    for (const form::CommandRow& row : form::Form1Commands()) {
         const form::Command command = row.command;
         auto run = [this, command] { form::RunCommand(command, *this); };
         const QString name = ToQString(row.source);

@@ -16,7 +16,7 @@ namespace {
 
 TEST(CommandTable, EveryButtonOptionAndMenuEntryRunsOneCommand) {
     std::set<std::string_view> sources;
-    for (const CommandRow& row : kForm1Commands) {
+    for (const CommandRow& row : Form1Commands()) {
         EXPECT_TRUE(sources.insert(row.source).second) << row.source << " twice";
     }
     std::set<std::string_view> clickable;
