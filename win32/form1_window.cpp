@@ -29,8 +29,6 @@ namespace {
 using form::ControlRow;
 using form::Kind;
 
-using form::Px;
-
 }  // namespace
 
 // The commands' window: the form's commands on the controls, the front end's own here.
@@ -45,7 +43,7 @@ class Form1Window::Host : public form::CommandHost {
         report::PrintCommand(*w_.printable_, *w_.services_.messages);
         if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
     }
-    void ShowAbout() override { w_.about_.Show(w_.dpi_, w_.font_); }
+    void ShowAbout() override { w_.about_.Show(w_.layout_->Dpi(), w_.layout_->Font()); }
     void Exit() override { w_.Exit(); }
 
   private:
@@ -88,15 +86,15 @@ Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
                             CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, bar, instance, this);
     if (hwnd_ == nullptr) throw std::runtime_error("the window could not be made");
     if (!services_.messages) services_.messages = std::make_shared<Win32MessageBox>(hwnd_);
-    dpi_ = static_cast<int>(GetDpiForWindow(hwnd_));
-    if (dpi_ <= 0) dpi_ = 96;
+    const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
+    layout_ = std::make_unique<Form1Layout>(hwnd_, dpi > 0 ? dpi : 96);
 
     // The client area where the table puts it on the screen, kept on the screen.
     const form::Twips& at = form::kForm1Window.place;
-    RECT frame{0, 0, Scale(at.width), Scale(at.height)};
-    AdjustWindowRectExForDpi(&frame, style, TRUE, 0, static_cast<UINT>(dpi_));
+    RECT frame{0, 0, layout_->Scale(at.width), layout_->Scale(at.height)};
+    AdjustWindowRectExForDpi(&frame, style, TRUE, 0, static_cast<UINT>(layout_->Dpi()));
     const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    int x = Scale(at.left) + frame.left, y = Scale(at.top) + frame.top;
+    int x = layout_->Scale(at.left) + frame.left, y = layout_->Scale(at.top) + frame.top;
     const form::ScreenRect on = form::OnScreen({x, y, w, h}, WorkArea());
     x = on.left;
     y = on.top;
@@ -118,17 +116,6 @@ Form1Window::~Form1Window() {
     about_.Close();
     if (hwnd_ != nullptr) DestroyWindow(hwnd_);
     for (auto& [colour, brush] : brushes_) DeleteObject(brush);
-    DeleteObject(font_);
-    DeleteObject(degreeFont_);
-}
-
-int Form1Window::Scale(int twips) const { return MulDiv(Px(twips), dpi_, 96); }
-
-RECT Form1Window::PlaceOf(const ControlRow& row) const {
-    const int left = Scale(row.place.left), top = Scale(row.place.top);
-    int height = Scale(row.place.height);
-    if (row.kind == Kind::ComboBox) height += MulDiv(200, dpi_, 96);  // with its open list
-    return {left, top, left + Scale(row.place.width), top + height};
 }
 
 HWND Form1Window::Child(std::string_view name) const {
@@ -137,9 +124,9 @@ HWND Form1Window::Child(std::string_view name) const {
 
 HWND Form1Window::AddControl(const ControlRow& row, int id) {
     if (form::IsResult(row)) {
-        const HWND field = MakeResultField(hwnd_, id, PlaceOf(row), instance_);
+        const HWND field = MakeResultField(hwnd_, id, layout_->PlaceOf(row), instance_);
         if (field == nullptr) throw std::runtime_error("a control could not be made");
-        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(layout_->Font()), FALSE);
         AnswerScreenReaders(field, said_);
         return field;
     }
@@ -148,7 +135,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
     // Each control with a tab stop is a group of its own, but for the options together.
     if (row.tabIndex >= 0 && row.kind != Kind::OptionButton) style |= WS_GROUP;
     DWORD exStyle = 0;
-    const RECT place = PlaceOf(row);
+    const RECT place = layout_->PlaceOf(row);
     switch (row.kind) {
         case Kind::ShadowLine:
             style |= SS_GRAYRECT;
@@ -188,9 +175,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
                         place.right - place.left, place.bottom - place.top, hwnd_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     if (child == nullptr) throw std::runtime_error("a control could not be made");
-    SendMessageW(child, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(row.font == form::Font::DegreeMark ? degreeFont_ : font_),
-                 FALSE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(layout_->FontOf(row)), FALSE);
     if (row.kind == Kind::TextBox) SendMessageW(child, EM_SETLIMITTEXT, 0, 0);  // no limit
     if (row.kind == Kind::CommandButton) KeepPlain(child);
     if (row.kind == Kind::ComboBox) {
@@ -215,7 +200,7 @@ HWND Form1Window::AddControl(const ControlRow& row, int id) {
     if (row.kind == Kind::OptionButton && row.selected) {
         SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
     }
-    if (row.kind == Kind::Label && row.sizesItself) Fit(child);
+    if (row.kind == Kind::Label && row.sizesItself) SizeToCaption(child);
     if (row.kind == Kind::TextBox || row.kind == Kind::ComboBox) AnswerScreenReaders(child, said_);
     return child;
 }
@@ -250,7 +235,7 @@ void Form1Window::SetTip(const ControlRow& row) {
 
 void Form1Window::Written(form::Control c, HWND control) {
     const ControlRow& row = RowOf(control);
-    if (row.kind == Kind::Label && row.sizesItself) Fit(control);
+    if (row.kind == Kind::Label && row.sizesItself) SizeToCaption(control);
     if (form::IsResult(row)) {
         FitResult(control);
         AnnounceValueChange(control);
@@ -265,11 +250,9 @@ void Form1Window::FitResult(HWND field) {
     // would be a wrong number. Below a legible size it is shown from its start, and whole
     // in its tooltip and to a screen reader.
     const std::wstring text = Wide(WindowText(field));
-    const FittedSize fitted =
-        FitToField(field, text, resultFonts_, fontTenths_, form::kLegibleTenthsOfAPoint);
-    const HFONT font = fitted.tenths == fontTenths_ ? font_ : resultFonts_.At(fitted.tenths);
-    if (reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)) != font) {
-        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    const Form1Layout::FieldFont fitted = layout_->FitInField(field, text);
+    if (reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)) != fitted.font) {
+        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.font), TRUE);
     }
     bool& cut = cut_[field];
     if (cut || !fitted.whole) {
@@ -290,11 +273,10 @@ void Form1Window::ReadyForThePage() {
         const std::wstring text = Wide(WindowText(field));
         SendMessageW(field, EM_SETSEL, 0, 0);
         SendMessageW(field, EM_SCROLLCARET, 0, 0);
-        const FittedSize fitted =
-            FitToField(field, text, resultFonts_, fontTenths_, form::kLegibleTenthsOfAPoint);
-        const HFONT font = fitted.tenths == fontTenths_ ? font_ : resultFonts_.At(fitted.tenths);
-        if (font != kept.font)
-            SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        const Form1Layout::FieldFont fitted = layout_->FitInField(field, text);
+        if (fitted.font != kept.font) {
+            SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.font), TRUE);
+        }
         if (!fitted.whole) {
             kept.text = text;
             SetWindowTextW(field, StartWithEllipsis(field, text).c_str());
@@ -325,28 +307,7 @@ std::optional<std::wstring> Form1Window::Said::Value(HWND control) const {
 
 std::wstring Form1Window::Said::Description(HWND control) const { return w_.TipOf(control); }
 
-void Form1Window::Fit(HWND label) const {
-    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
-    const int length = GetWindowTextLengthW(label);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(label, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    const SIZE size = TextSize(label, font, text);
-    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void Form1Window::MakeFonts() {
-    const MadeFont layout = LayoutFont(hwnd_, dpi_);
-    font_ = layout.font;
-    fontTenths_ = layout.tenths;
-    degreeFont_ = DialogFontAt(form::kDegreeMarkTenths, dpi_);
-    resultFonts_.Reset(DialogFont(), dpi_);
-}
-
 void Form1Window::Build() {
-    MakeFonts();
-
     // Controls without a tab stop first, in the table's order (later ones drawn above);
     // then the tab stops in the tab order, which is the order of the window's children.
     const std::span<const ControlRow> rows = form::kForm1Controls;
@@ -359,7 +320,7 @@ void Form1Window::Build() {
     const std::vector<const ControlRow*> tabOrder = form::TabOrder(rows);
     for (const ControlRow* row : tabOrder) AddControl(*row, idOf(*row));
 
-    PlaceDegreeMarks();
+    layout_->PlaceDegreeMarks(hwnd_);
     // The print-only labels lie under their lists, out of sight until the print look.
     for (const auto& [list, label] : kPrintLabels) {
         SetWindowPos(Child(label), HWND_BOTTOM, 0, 0, 0, 0,
@@ -373,44 +334,24 @@ void Form1Window::Layout() {
     // DPI; self-sizing captions fitted; the degree marks after their captions.
     for (const ControlRow& row : form::kForm1Controls) {
         const HWND w = Child(row.name);
-        const HFONT font = row.font == form::Font::DegreeMark ? degreeFont_ : font_;
-        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        const RECT place = PlaceOf(row);
+        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(layout_->FontOf(row)), FALSE);
+        const RECT place = layout_->PlaceOf(row);
         SetWindowPos(w, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (row.kind == Kind::Label && row.sizesItself) Fit(w);
+        if (row.kind == Kind::Label && row.sizesItself) SizeToCaption(w);
         if (row.kind == Kind::ComboBox) WidenToLongestEntry(w, longestEntries_[w]);
         if (form::IsResult(row)) FitResult(w);
     }
-    PlaceDegreeMarks();
+    layout_->PlaceDegreeMarks(hwnd_);
     InvalidateRect(hwnd_, nullptr, TRUE);
-}
-
-void Form1Window::PlaceDegreeMarks() {
-    for (const form::DegreeMarkRow& mark : form::kForm1DegreeMarks) {
-        RECT caption{}, o{}, c{};
-        GetWindowRect(Child(mark.caption), &caption);
-        GetWindowRect(Child(mark.o), &o);
-        GetWindowRect(Child(mark.c), &c);
-        const int shift = std::max(0L, caption.right + MulDiv(2, dpi_, 96) - o.left);
-        for (auto [name, r] : {std::pair{mark.o, o}, std::pair{mark.c, c}}) {
-            POINT at{r.left + shift, r.top};
-            ScreenToClient(hwnd_, &at);
-            SetWindowPos(Child(name), nullptr, at.x, at.y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    }
 }
 
 void Form1Window::DpiChanged(int dpi, const RECT& suggested) {
     // Moved to a screen of another scale: the fonts made anew, every control placed again,
     // the window where Windows suggests, at its new size.
-    dpi_ = dpi;
-    const HFONT oldFont = font_, oldDegreeFont = degreeFont_;
-    MakeFonts();
-    Layout();
-    DeleteObject(oldFont);
-    DeleteObject(oldDegreeFont);
+    const std::unique_ptr<Form1Layout> old = std::move(layout_);
+    layout_ = std::make_unique<Form1Layout>(hwnd_, dpi);
+    Layout();  // the old fonts go with the old layout, now that no control uses them
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -16,6 +16,7 @@
 #include "form/window_description.h"
 #include "report/print_window.h"
 #include "win32/about_window.h"
+#include "win32/form1_layout.h"
 #include "win32/gdi_printer.h"
 #include "win32/list_field.h"
 #include "win32/print_look.h"
@@ -54,7 +55,7 @@ class Form1Window : public PrintLookWindow {
     void SetBackground(HWND control, std::optional<COLORREF> colour) override;
     std::optional<COLORREF> FormBackground() const { return formBackground_; }
     void SetFormBackground(std::optional<COLORREF> colour) override;
-    int Dpi() const override { return dpi_; }
+    int Dpi() const override { return layout_->Dpi(); }
     // The quantity and the results as the page shows them, until BackFromThePage: each from
     // its start, drawn smaller until it fits whole down to the legible size, and one still
     // wider ending in an ellipsis, so that no cut number reads as whole on paper.
@@ -70,32 +71,24 @@ class Form1Window : public PrintLookWindow {
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     LRESULT Handle(UINT message, WPARAM wp, LPARAM lp);
     void Build();
-    void MakeFonts();  // for the window's DPI
     HWND AddControl(const form::ControlRow& row, int id);
-    void Fit(HWND label) const;
     void Written(form::Control c, HWND control);  // after a command wrote its text
     void FitResult(HWND field);
     void SetTip(const form::ControlRow& row);
     void MakeTips();  // at the mouse's first visit: the tooltips cost the start-up nothing
     const form::ControlRow& RowOf(HWND control) const;
     std::string TextOf(std::string_view name) const;
-    void Layout();            // every control, at a new DPI
-    void PlaceDegreeMarks();  // after their captions
+    void Layout();  // every control, at a new DPI
     void DpiChanged(int dpi, const RECT& suggested);
     void Command(int id, int code);
-    int Scale(int twips) const;
-    RECT PlaceOf(const form::ControlRow& row) const;  // at the window's DPI
     void Exit();
 
     HINSTANCE instance_;
     Services services_;
     calc::NumberFormat format_;
     HWND hwnd_ = nullptr;
-    int dpi_ = 96;
-    HFONT font_ = nullptr;
-    int fontTenths_ = 90;       // font_'s size
-    FontSizes resultFonts_;     // font_ at the sizes a result may be drawn in
-    std::map<HWND, bool> cut_;  // a result wider than its field even at the legible size
+    std::unique_ptr<Form1Layout> layout_;  // at the window's DPI
+    std::map<HWND, bool> cut_;             // a result wider than its field even at the legible size
     Tooltips tips_;
     bool tipsMade_ = false;
     struct AsOnScreen {
@@ -115,7 +108,6 @@ class Form1Window : public PrintLookWindow {
       private:
         Form1Window& w_;
     } said_{*this};
-    HFONT degreeFont_ = nullptr;
     std::unique_ptr<Win32Controls> controls_;
     std::unique_ptr<report::PrintWindow> printable_;
     AboutWindow about_;
