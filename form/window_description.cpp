@@ -102,16 +102,16 @@ constexpr std::array kMenus = {
 constexpr std::array kAboutRows = {
     ControlRow{.name = "Label3", .kind = Label, .text = "Author", .place = {120, 360, 1215, 255}, .align = Align::Center},
     ControlRow{.name = "picIcon", .kind = PictureBox, .text = "", .place = {120, 600, 0, 0}, .tabIndex = 1, .accessibleName = "TABLE 54B icon"},
-    ControlRow{.name = "lblTitle", .kind = Label, .text = "", .place = {2835, 480, 855, 195}, .sizesItself = true, .align = Align::Center, .blackText = true},
-    ControlRow{.name = "lblVersion", .kind = Label, .text = "", .place = {2880, 840, 540, 195}, .sizesItself = true},
+    ControlRow{.name = "lblTitle", .kind = Label, .text = "", .place = {2835, 480, 855, 195}, .sizesItself = true, .align = Align::Center, .blackText = true, .role = AboutRole::Title},
+    ControlRow{.name = "lblVersion", .kind = Label, .text = "", .place = {2880, 840, 540, 195}, .sizesItself = true, .role = AboutRole::Version},
     ControlRow{.name = "lblDescription", .kind = Label, .text = "All calculations in program based on Table 54B-", .place = {1410, 1320, 3885, 330}, .align = Align::Center, .blackText = true},
     ControlRow{.name = "Label2", .kind = Label, .text = "GENERALIZED PRODUCTS CORRECTION OF VOLUME TO 15 C AGAINST DENSITY AT 15 C.", .place = {1320, 1680, 4095, 495}, .align = Align::Center, .wraps = true},
     ControlRow{.name = "Line1_1", .kind = ShadowLine, .text = "", .place = {120, 2565, 5160, 15}},
     ControlRow{.name = "Line1_0", .kind = HighlightLine, .text = "", .place = {120, 2580, 5160, 30}},
-    ControlRow{.name = "cmdOK", .kind = CommandButton, .text = "OK", .place = {3960, 2760, 1260, 345}, .tabIndex = 0, .accessibleName = "OK", .isDefault = true},
+    ControlRow{.name = "cmdOK", .kind = CommandButton, .text = "OK", .place = {3960, 2760, 1260, 345}, .tabIndex = 0, .accessibleName = "OK", .isDefault = true, .role = AboutRole::Close},
     ControlRow{.name = "lblDisclaimer", .kind = Label, .text = "Contact point is:", .place = {1545, 3000, 1140, 195}, .sizesItself = true, .align = Align::Center, .blackText = true},
     ControlRow{.name = "Label1", .kind = Label, .text = "E-mail: table54b@example.org", .place = {1320, 3240, 1665, 195}, .sizesItself = true, .align = Align::Center},
-    ControlRow{.name = "cmdSysInfo", .kind = CommandButton, .text = "&System Info...", .place = {3960, 3240, 1245, 345}, .tabIndex = 2, .accessibleName = "System Info..."},
+    ControlRow{.name = "cmdSysInfo", .kind = CommandButton, .text = "&System Info...", .place = {3960, 3240, 1245, 345}, .tabIndex = 2, .accessibleName = "System Info...", .role = AboutRole::SystemInfo},
     ControlRow{.name = "Label4", .kind = Label, .text = "Copyright (C) 2026 The TABLE 54B authors. MIT licence.", .place = {120, 3720, 4095, 195}, .sizesItself = true, .align = Align::Center},
 };
 // clang-format on
@@ -148,6 +148,13 @@ const ControlRow& RowOf(Control c) {
 
 std::string_view NameOf(Control c) {
     return c == Control::Form1 ? kForm1WindowRow.name : kForm1Rows[kRowAt[IndexOf(c)]].name;
+}
+
+const ControlRow& AboutRowOf(AboutRole role) {
+    for (const ControlRow& row : kAboutRows) {
+        if (row.role == role) return row;
+    }
+    throw std::logic_error("the About box has no control of that role");
 }
 
 const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name) {

@@ -37,6 +37,10 @@ enum class Font {
 
 enum class Align { Left, Center };
 
+// What a control of the About box does beyond its row: the texts its Load step fills, the
+// buttons' work.
+enum class AboutRole { None, Title, Version, Close, SystemInfo };
+
 // The fixed list a combo box offers (value_lists.h).
 enum class ListOf { Nothing, Temperatures, Densities, Corrections };
 
@@ -75,6 +79,7 @@ struct ControlRow {
     bool blackText = false;                         // drawn in black whatever the theme
     bool wraps = false;                             // a caption broken over its lines
     std::optional<Command> command = std::nullopt;  // run by a click; an option's: when selected
+    AboutRole role = AboutRole::None;
 };
 
 struct WindowRow {
@@ -114,6 +119,8 @@ const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view nam
 // A control of Form1's row (not Form1's own: it has none), and the name of either.
 const ControlRow& RowOf(Control c);
 std::string_view NameOf(Control c);
+// The About box's control of that role.
+const ControlRow& AboutRowOf(AboutRole role);
 
 // The text a control holds as its window opens, numbers written with the locale's decimal
 // separator.

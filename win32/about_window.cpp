@@ -87,7 +87,8 @@ void AboutWindow::Build(int dpi, HFONT font) {
     auto scale = [dpi](int twips) { return MulDiv(Px(twips), dpi, 96); };
     // OK is the dialog manager's IDOK, so that Enter and Escape reach it.
     auto idOf = [](const form::ControlRow& row) {
-        return row.name == "cmdOK" ? IDOK : ControlId(form::kAboutControls, row.name);
+        return row.role == form::AboutRole::Close ? IDOK
+                                                  : ControlId(form::kAboutControls, row.name);
     };
     for (const form::ControlRow& row : form::kAboutControls) {
         const int id = idOf(row);
@@ -105,8 +106,8 @@ void AboutWindow::Build(int dpi, HFONT font) {
                 break;
             case form::Kind::Label:
                 style |= SS_NOPREFIX | (row.align == form::Align::Center ? SS_CENTER : SS_LEFT);
-                if (row.name == "lblTitle") text = Wide(about::kApplicationTitle);
-                if (row.name == "lblVersion") text = VersionCaption();
+                if (row.role == form::AboutRole::Title) text = Wide(about::kApplicationTitle);
+                if (row.role == form::AboutRole::Version) text = VersionCaption();
                 break;
             case form::Kind::PictureBox:
                 style |= SS_ICON | SS_CENTERIMAGE | SS_SUNKEN | WS_TABSTOP;
@@ -160,7 +161,8 @@ LRESULT AboutWindow::Handle(UINT message, WPARAM wp, LPARAM lp) {
                 Close();
                 return 0;
             }
-            if (id == ControlId(form::kAboutControls, "cmdSysInfo")) RunSysInfo();
+            const form::ControlRow& sysInfo = form::AboutRowOf(form::AboutRole::SystemInfo);
+            if (id == ControlId(form::kAboutControls, sysInfo.name)) RunSysInfo();
             return 0;
         }
         case WM_CLOSE:

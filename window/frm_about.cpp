@@ -141,15 +141,19 @@ QWidget* FrmAbout::AddControl(const form::ControlRow& row) {
 
 void FrmAbout::BuildControls() {
     for (const form::ControlRow& row : form::kAboutControls) AddControl(row);
-    lblTitle_ = findChild<QLabel*>("lblTitle");
-    lblVersion_ = findChild<QLabel*>("lblVersion");
+    const auto named = [](form::AboutRole role) {
+        return qt::ToQString(form::AboutRowOf(role).name);
+    };
+    lblTitle_ = findChild<QLabel*>(named(form::AboutRole::Title));
+    lblVersion_ = findChild<QLabel*>(named(form::AboutRole::Version));
     qt::WalkInTabOrder(*this, form::kAboutControls);
 
-    connect(findChild<QPushButton*>("cmdOK"), &QPushButton::clicked, this, &QWidget::close);
+    connect(findChild<QPushButton*>(named(form::AboutRole::Close)), &QPushButton::clicked, this,
+            &QWidget::close);
     // Escape and the title bar's close button end the dialog as OK does: the box goes.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
-    connect(findChild<QPushButton*>("cmdSysInfo"), &QPushButton::clicked, this,
-            &FrmAbout::RunSysInfo);
+    connect(findChild<QPushButton*>(named(form::AboutRole::SystemInfo)), &QPushButton::clicked,
+            this, &FrmAbout::RunSysInfo);
 }
 
 void FrmAbout::Load() {
