@@ -157,7 +157,9 @@ int main(int argc, char** argv) {
                 ratios.back());
     std::printf("peak memory: %ld KiB for %ld rows, %ld KiB for 1000 rows\n", peakMany, rows,
                 peakFew);
-    std::printf("batch=%.2f memory=%.2f\n", Median(ratios),
-                static_cast<double>(peakMany) / static_cast<double>(peakFew));
+    std::printf(
+        "batch=%.2f memory=%.2f (against bench/batch_floor, plain C++ with none of the "
+        "program's code, its output the same bytes by cmp)\n",
+        Median(ratios), static_cast<double>(peakMany) / static_cast<double>(peakFew));
     return 0;
 }
