@@ -3,7 +3,8 @@
 // basis; no quotes) in 64 KiB reads, runs the window's calculation with the standard's
 // formula written out here, the same double operations and the same 15-digit text round
 // trips, and writes the same bytes (records ending in CRLF): from_chars and to_chars into
-// stack buffers, buffered reads and writes, no allocation per row. Rows of other shapes are
+// stack buffers, each number brought to its digits once (four to_chars a row), buffered
+// reads and writes, no allocation per row. Rows of other shapes are
 // not its job.
 //
 //   batch_floor FILE > OUT
@@ -105,31 +106,37 @@ int main(int argc, char** argv) {
             out = Put(out, std::string_view(p, static_cast<std::size_t>(eol - p)));
             const bool mass = field[3] == "mass", air = field[4] == "air";
             const double density = Read(field[2].data(), field[2].data() + field[2].size());
-            // density in air, and the working density, each through its caption
+            // Each number the row makes is brought to its 15 digits once (one to_chars);
+            // its caption, its value read back (from_chars) and its rounded forms are made
+            // from those digits. The density in air, and the working density through its
+            // caption.
             char label26[40];
-            char* label26End = NumberText(density - kCorrection, label26);
+            char* label26End = NumberText(ToDecimal(density - kCorrection), label26);
             const double working = air ? Read(label26, label26End) : density;
             if (field[0].empty()) {
                 out = Put(out, ",,,,,Enter quantity of product.,1\r\n");
             } else {
                 const double quantity = Read(field[0].data(), field[0].data() + field[0].size());
                 const double t = Read(field[1].data(), field[1].data() + field[1].size());
-                const double vcf = ThroughText(Factor(working * 1000, t));
-                const double r = RoundHalfEven(vcf, 4);
-                double volume15 = 0, result = 0;
+                char text[40];
+                const Decimal vcfDigits = ToDecimal(Factor(working * 1000, t));
+                const double r = RoundHalfEven(vcfDigits, 4);
+                Decimal volumeDigits{}, resultDigits{};
                 if (!mass) {
-                    volume15 = ThroughText(quantity * r);
-                    result = ThroughText(volume15 * working);
+                    volumeDigits = ToDecimal(quantity * r);
+                    const double volume15 = Read(text, NumberText(volumeDigits, text));
+                    resultDigits = ToDecimal(volume15 * working);
                 } else {
-                    volume15 = ThroughText(quantity / working);
-                    result = ThroughText(volume15 / r);
+                    volumeDigits = ToDecimal(quantity / working);
+                    const double volume15 = Read(text, NumberText(volumeDigits, text));
+                    resultDigits = ToDecimal(volume15 / r);
                 }
                 *out++ = ',';
-                out = FormatFixed(vcf, 4, out);
+                out = FormatFixed(vcfDigits, 4, out);
                 *out++ = ',';
-                out = FormatFixed(volume15, 3, out);
+                out = FormatFixed(volumeDigits, 3, out);
                 *out++ = ',';
-                out = FormatFixed(result, 3, out);
+                out = FormatFixed(resultDigits, 3, out);
                 *out++ = ',';
                 out = Put(
                     out, std::string_view(label26, static_cast<std::size_t>(label26End - label26)));

@@ -44,12 +44,13 @@ inline double Read(const char* first, const char* last) {
 
 // The window's NumberText: 15 significant digits, no trailing zeros, "." as the separator
 // (the generated numbers never need the exponent form). Returns the end.
-inline char* NumberText(double x, char* out) {
-    if (x == 0) {
+inline char* NumberText(const Decimal& d, char* out) {
+    bool zero = true;
+    for (char c : d.digits) zero = zero && c == '0';
+    if (zero) {
         *out++ = '0';
         return out;
     }
-    const Decimal d = ToDecimal(x);
     int n = kDigits;
     while (n > 1 && d.digits[n - 1] == '0') --n;
     if (d.negative) *out++ = '-';
@@ -69,6 +70,8 @@ inline char* NumberText(double x, char* out) {
     return out;
 }
 
+inline char* NumberText(double x, char* out) { return NumberText(ToDecimal(x), out); }
+
 // A value through its text, as a caption holds it.
 inline double ThroughText(double x) {
     char buf[40];
@@ -77,8 +80,7 @@ inline double ThroughText(double x) {
 
 // x rounded to `places` decimals on its 15-digit decimal, ties to even or away from zero:
 // the whole digits M of M x 10^-places, without leading zeros ("0" for zero).
-inline int Round(double x, int places, bool away, char* m, bool& negative) {
-    const Decimal d = ToDecimal(x);
+inline int Round(const Decimal& d, int places, bool away, char* m, bool& negative) {
     negative = d.negative;
     const int kept = d.exponent + places + 1;
     int len = 0;
@@ -116,7 +118,7 @@ inline int Round(double x, int places, bool away, char* m, bool& negative) {
     return len;
 }
 
-inline double RoundHalfEven(double x, int places) {
+inline double RoundHalfEven(const Decimal& x, int places) {
     char m[64];
     bool negative = false;
     int len = Round(x, places, false, m + 1, negative);
@@ -127,9 +129,10 @@ inline double RoundHalfEven(double x, int places) {
     first[len++] = static_cast<char>('0' + places);
     return Read(first, first + len);
 }
+inline double RoundHalfEven(double x, int places) { return RoundHalfEven(ToDecimal(x), places); }
 
 // The window's FormatFixed without grouping: half away from zero, negative in parentheses.
-inline char* FormatFixed(double x, int places, char* out) {
+inline char* FormatFixed(const Decimal& x, int places, char* out) {
     char m[64];
     bool negative = false;
     int len = Round(x, places, true, m, negative);
@@ -144,6 +147,9 @@ inline char* FormatFixed(double x, int places, char* out) {
     for (int i = len - places; i < len; ++i) *out++ = m[i];
     if (negative) *out++ = ')';
     return out;
+}
+inline char* FormatFixed(double x, int places, char* out) {
+    return FormatFixed(ToDecimal(x), places, out);
 }
 
 }  // namespace bench::plain

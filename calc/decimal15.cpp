@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -47,6 +46,23 @@ void PutFifteen(std::uint64_t q, char* at) {
     PutFour(low % 10000, at + 11);
 }
 
+// floor(n·log10 2) in integers: 78913 / 2^18 is log10 2 to within 2^-24, close enough over
+// the exponents a double has (checked below against log10 2 to 20 decimals).
+constexpr int FloorLog10OfTwoTo(int n) { return (n * 78913) >> 18; }
+__extension__ typedef __int128 SignedWide;
+constexpr bool FloorLog10OfTwoHolds() {
+    constexpr SignedWide kLog10Of2 = SignedWide{3010299956639811952} * 10 + 1;  // × 10^-20
+    constexpr SignedWide kScale = SignedWide{10000000000} * 10000000000;
+    for (int n = -1100; n <= 1100; ++n) {
+        const SignedWide product = n * kLog10Of2;
+        const SignedWide floor =
+            product >= 0 ? product / kScale : -((-product + kScale - 1) / kScale);
+        if (floor != FloorLog10OfTwoTo(n)) return false;
+    }
+    return true;
+}
+static_assert(FloorLog10OfTwoHolds());
+
 constexpr int kLowestPower = -9;
 constexpr int kHighestPower = 15;
 // 10^e as the double nearest it, e from kLowestPower to kHighestPower.
@@ -73,7 +89,7 @@ bool ExactDigits(double magnitude, Decimal15& out) {
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const auto s = static_cast<unsigned>(-binary);
     // 2^(binary+52) ≤ magnitude < 2^(binary+53): e is this estimate or the next above it.
-    int e = static_cast<int>(std::floor((binary + 52) * 0.30102999566398120));
+    int e = FloorLog10OfTwoTo(binary + 52);
     // The next above when the magnitude has reached its power of ten (near enough: the loop
     // below finds the power of ten again; a wrong guess upwards only falls back).
     if (e >= kLowestPower && e < kHighestPower &&

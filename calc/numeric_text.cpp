@@ -387,6 +387,12 @@ std::string FormatFixed(double x, int decimals, const NumberFormat& format) {
 }
 
 std::string FormatFixed(const Digits15& x, int decimals, const NumberFormat& format) {
+    std::string out;
+    FormatFixedTo(out, x, decimals, format);
+    return out;
+}
+
+void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const NumberFormat& format) {
     RequireDecimals(decimals);
     const ScaledDigits r = RoundTo(x, decimals, Tie::AwayFromZero);
     const auto places = static_cast<std::size_t>(decimals);
@@ -398,11 +404,10 @@ std::string FormatFixed(const Digits15& x, int decimals, const NumberFormat& for
     const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
     const std::size_t groups = group != 0 ? (wholeSize - 1) / group : 0;
     const std::string_view dec = DecimalSeparatorOf(format);
-    // The text written once into a string of its exact size: no growing, and no heap at all
+    // The text written once into the string at its exact size: no growing, and no heap at all
     // for the short texts results are.
-    std::string out(r.negative * 2 + wholeSize + groups * format.group.size() +
-                        (places > 0 ? dec.size() + places : 0),
-                    '\0');
+    out.resize(r.negative * 2 + wholeSize + groups * format.group.size() +
+               (places > 0 ? dec.size() + places : 0));
     std::size_t at = 0;
     if (r.negative) out[at++] = '(';
     for (std::size_t i = 0; i < wholeSize; ++i) {
@@ -416,7 +421,6 @@ std::string FormatFixed(const Digits15& x, int decimals, const NumberFormat& for
         for (std::size_t i = wholeSize; i < digits; ++i) out[at++] = digitAt(i);
     }
     if (r.negative) out[at++] = ')';
-    return out;
 }
 
 }  // namespace calc

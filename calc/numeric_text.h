@@ -54,6 +54,9 @@ double ReadBack(const Digits15& digits, const NumberFormat& format = {});
 // value: the separator is "." or has no character of a number in it.
 bool ReadsBackAsDigits(const NumberFormat& format);
 std::string FormatFixed(const Digits15& digits, int decimals, const NumberFormat& format = {});
+// The same text into `out`, in the room it already has.
+void FormatFixedTo(std::string& out, const Digits15& digits, int decimals,
+                   const NumberFormat& format = {});
 
 // The multiple of 10^-decimals nearest to x, halves to the even digit. The half is judged on
 // x as NumberText writes it (15 significant digits), so 0.98765 is a half. decimals: 0..15.

@@ -54,12 +54,12 @@ struct Header {
     std::array<std::optional<std::size_t>, kColumns> at{};
     std::size_t size = 0;
 
-    std::string_view Field(const std::vector<std::string>& row, Column c) const {
-        return at[c] ? std::string_view(row[*at[c]]) : std::string_view();
+    std::string_view Field(const std::vector<std::string_view>& row, Column c) const {
+        return at[c] ? row[*at[c]] : std::string_view();
     }
 };
 
-Header ReadHeader(const std::vector<std::string>& names, long line) {
+Header ReadHeader(const std::vector<std::string_view>& names, long line) {
     Header header;
     header.size = names.size();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -80,7 +80,7 @@ Header ReadHeader(const std::vector<std::string>& names, long line) {
 }
 
 // The row's request, or the reason it is refused before any calculation.
-std::optional<std::string> RequestOf(const Header& h, const std::vector<std::string>& row,
+std::optional<std::string> RequestOf(const Header& h, const std::vector<std::string_view>& row,
                                      CalcRequest& request) {
     request.quantity = h.Field(row, kQuantity);
     request.temperature = h.Field(row, kTemperature);
@@ -105,8 +105,8 @@ std::optional<std::string> RequestOf(const Header& h, const std::vector<std::str
 
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed) {
     CsvReader reader(in);
-    std::vector<std::string> row;
-    if (!reader.Next(row)) throw CsvError(1, "the file has no header line");
+    std::vector<std::string_view> row;
+    if (!reader.NextView(row)) throw CsvError(1, "the file has no header line");
     const Header header = ReadHeader(row, reader.RecordLine());
 
     std::string text;
@@ -121,33 +121,33 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     request.printed = printed;
     CalcRunner runner(format);
     std::string code;
-    while (reader.Next(row)) {
+    while (reader.NextView(row)) {
         if (row.size() != header.size) {
             throw CsvError(reader.RecordLine(), std::to_string(row.size()) +
                                                     " fields where the header has " +
                                                     std::to_string(header.size));
         }
-        fields.assign(row.begin(), row.end());
-        if (auto refused = RequestOf(header, row, request)) {
+        // The row's own fields go out as they came: a plain line's bytes as they are (CSV
+        // writes its fields back so), any other row field by field.
+        const std::string_view plain = reader.PlainLine();
+        fields.clear();
+        if (plain.empty()) fields.assign(row.begin(), row.end());
+        const std::optional<std::string> refused = RequestOf(header, row, request);
+        if (refused) {
             fields.insert(fields.end(), kResultColumns.size(), std::string_view());
             fields.insert(fields.end(), {*refused, ""});  // refused before the window sees it
-            text.clear();
-            AppendCsvRecord(text, fields);
-            out << text;
-            if (!out) throw WriteError("the output cannot be written");
-            continue;
-        }
-        const CalcResult& result = runner.Run(request);
-        if (result.message) {
+        } else if (const auto* message = runner.Calculate(request)) {
             fields.insert(fields.end(), kResultColumns.size(), std::string_view());
-            code = std::to_string(result.message->number);
-            fields.insert(fields.end(), {result.message->prompt, code});
+            code = std::to_string(message->number);
+            fields.insert(fields.end(), {message->prompt, code});
         } else {
-            for (const ResultColumn& column : kResultColumns) fields.push_back(result.*column.text);
+            for (const ResultColumn& column : kResultColumns) {
+                fields.push_back(runner.LastControls().View(column.label));
+            }
             fields.insert(fields.end(), {"", ""});
         }
         text.clear();
-        AppendCsvRecord(text, fields);
+        AppendCsvFields(text, plain, fields);
         out << text;
         if (!out) throw WriteError("the output cannot be written");
     }

@@ -1,6 +1,7 @@
 #include "cli/csv.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "cli/fd_streams.h"
@@ -30,6 +31,13 @@ std::size_t FirstNonUtf8(std::string_view text) {
     const auto* p = begin;
     const unsigned char* end = p + text.size();
     const auto at = [&] { return static_cast<std::size_t>(p - begin); };
+    // Plain ASCII eight bytes at a time, the common case.
+    while (end - p >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, p, 8);
+        if ((eight & 0x8080808080808080u) != 0) break;
+        p += 8;
+    }
     while (p < end) {
         const unsigned char c = *p;
         if (c < 0x80) {
@@ -112,14 +120,45 @@ bool CsvReader::AtLineEnd(int c) {
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
+    if (!NextView(views_)) {
+        fields.clear();
+        return false;
+    }
+    fields.resize(views_.size());
+    for (std::size_t i = 0; i < views_.size(); ++i) fields[i].assign(views_[i]);
+    return true;
+}
+
+bool CsvReader::NextView(std::vector<std::string_view>& fields) {
+    plainLine_ = {};
     try {
-        return ReadRecord(fields);
+        Start();
+        if (TakePlainLine(fields)) return true;
+        if (!ReadRecord(owned_)) {
+            fields.clear();
+            return false;
+        }
     } catch (const ReadError& e) {
         throw ReadError("line " + std::to_string(line_) + ": " + e.what());
     }
+    fields.assign(owned_.begin(), owned_.end());
+    return true;
 }
 
-bool CsvReader::TakePlainLine(std::vector<std::string>& fields) {
+void CsvReader::Start() {
+    if (started_) return;
+    started_ = true;
+    const std::string_view mark = "\xEF\xBB\xBF";
+    // Read on only while what came so far could still be the mark.
+    auto ready = [this] { return std::string_view(next_, static_cast<std::size_t>(end_ - next_)); };
+    while (ready().size() < mark.size() && mark.starts_with(ready()) && Fill()) {
+    }
+    if (ready().starts_with(mark)) {
+        next_ += mark.size();
+    }
+}
+
+bool CsvReader::TakePlainLine(std::vector<std::string_view>& fields) {
     const char* start = next_;
     if (start == end_ || *start == '\n' || *start == '\r') return false;
     const std::size_t ready = std::min(static_cast<std::size_t>(end_ - start), kMaxFieldBytes);
@@ -136,17 +175,18 @@ bool CsvReader::TakePlainLine(std::vector<std::string>& fields) {
             std::memchr(field, ',', static_cast<std::size_t>(stop - field)));
         const char* fieldEnd = comma != nullptr ? comma : stop;
         if (count == fields.size()) fields.emplace_back();
-        fields[count++].assign(field, fieldEnd);
+        fields[count++] = std::string_view(field, static_cast<std::size_t>(fieldEnd - field));
         if (comma == nullptr) break;
         field = comma + 1;
     }
     fields.resize(count);
     recordLine_ = line_;
-    for (const std::string& field : fields) {
+    for (std::string_view field : fields) {
         if (FirstNonUtf8(field) != std::string_view::npos) {
             throw CsvError(line_, "the text is not UTF-8");
         }
     }
+    plainLine_ = std::string_view(start, size);
     recordStart_ = taken_;
     taken_ += static_cast<std::size_t>(eol + 1 - start);
     ++line_;
@@ -155,20 +195,6 @@ bool CsvReader::TakePlainLine(std::vector<std::string>& fields) {
 }
 
 bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
-    if (!started_) {
-        started_ = true;
-        const std::string_view mark = "\xEF\xBB\xBF";
-        // Read on only while what came so far could still be the mark.
-        auto ready = [this] {
-            return std::string_view(next_, static_cast<std::size_t>(end_ - next_));
-        };
-        while (ready().size() < mark.size() && mark.starts_with(ready()) && Fill()) {
-        }
-        if (ready().starts_with(mark)) {
-            next_ += mark.size();
-        }
-    }
-    if (TakePlainLine(fields)) return true;
     // The fields are read into the strings of the last record: no allocation per record
     // once they have their room.
     std::size_t count = 0;
@@ -238,32 +264,51 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
     }
 }
 
+namespace {
+
+bool NeedsQuotes(std::string_view f) {
+    return std::any_of(f.begin(), f.end(),
+                       [](char ch) { return ch == ',' || ch == '"' || ch == '\r' || ch == '\n'; });
+}
+
+// Writes the field at `at`, quoted where it needs it, in room for twice its size and two
+// quotes; returns the place after it.
+char* PutField(char* at, std::string_view f) {
+    if (!NeedsQuotes(f)) {
+        if (!f.empty()) std::memcpy(at, f.data(), f.size());
+        return at + f.size();
+    }
+    *at++ = '"';
+    for (char ch : f) {
+        if (ch == '"') *at++ = '"';
+        *at++ = ch;
+    }
+    *at++ = '"';
+    return at;
+}
+
+}  // namespace
+
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields) {
+    AppendCsvFields(out, {}, fields);
+}
+
+void AppendCsvFields(std::string& out, std::string_view plainStart,
+                     const std::vector<std::string_view>& fields) {
     // Room for the longest the record can be (every byte a doubled quote), written through a
     // pointer and cut to its size once: one growth at most, none for the rows that follow.
-    std::size_t most = 2;
+    std::size_t most = plainStart.size() + 2;
     for (std::string_view f : fields) most += 2 * f.size() + 3;
     const std::size_t start = out.size();
     out.resize(start + most);
     char* at = out.data() + start;
-    bool first = true;
+    if (!plainStart.empty()) std::memcpy(at, plainStart.data(), plainStart.size());
+    at += plainStart.size();
+    bool first = plainStart.empty();
     for (std::string_view f : fields) {
         if (!first) *at++ = ',';
         first = false;
-        const bool plain = std::none_of(f.begin(), f.end(), [](char ch) {
-            return ch == ',' || ch == '"' || ch == '\r' || ch == '\n';
-        });
-        if (plain) {
-            if (!f.empty()) std::memcpy(at, f.data(), f.size());
-            at += f.size();
-            continue;
-        }
-        *at++ = '"';
-        for (char ch : f) {
-            if (ch == '"') *at++ = '"';
-            *at++ = ch;
-        }
-        *at++ = '"';
+        at = PutField(at, f);
     }
     *at++ = '\r';
     *at++ = '\n';

@@ -40,16 +40,23 @@ class CsvReader {
     // that is not UTF-8, or a field or record beyond the limits above; a ReadError of the
     // stream comes out with the line reached.
     bool Next(std::vector<std::string>& fields);
+    // The same record as views, valid until the next call: into the reader's own buffer
+    // for a record that is one plain line, else into the fields it read.
+    bool NextView(std::vector<std::string_view>& fields);
+    // The bytes of the last record when it was one plain line (no quote, no line break in
+    // it): its fields as CSV writes them back, joined by commas. Empty for any other record.
+    std::string_view PlainLine() const { return plainLine_; }
 
     // The line on which the record last read began.
     long RecordLine() const { return recordLine_; }
 
   private:
+    void Start();  // the byte-order mark dropped, once
     bool ReadRecord(std::vector<std::string>& fields);
     // A record that is one plain line already in the buffer (no quote, no CR but one before
     // its LF, shorter than a field may be) is taken in one piece; false leaves any other
     // record, untouched, to the byte-by-byte reading, which gives the same fields and errors.
-    bool TakePlainLine(std::vector<std::string>& fields);
+    bool TakePlainLine(std::vector<std::string_view>& fields);
     bool AtLineEnd(int c);  // takes a whole CRLF, LF or CR
     void CheckSizes(const std::string& field) const;
     // Takes the bytes after the one just taken up to the next comma, quote or line break in
@@ -79,6 +86,9 @@ class CsvReader {
     std::size_t taken_ = 0;        // bytes taken from the input so far
     std::size_t recordStart_ = 0;  // taken_ where the record began
     bool started_ = false;
+    std::vector<std::string> owned_;  // the fields of a record read byte by byte
+    std::vector<std::string_view> views_;
+    std::string_view plainLine_;
 };
 
 // True when the bytes are well-formed UTF-8.
@@ -89,5 +99,9 @@ std::size_t FirstNonUtf8(std::string_view text);
 
 // Appends one record, quoting the fields that need it, ended by CRLF.
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields);
+// The same for a record whose first fields are already written as CSV (`plainStart`, a
+// plain line's own bytes; empty: none), the others following them.
+void AppendCsvFields(std::string& out, std::string_view plainStart,
+                     const std::vector<std::string_view>& fields);
 
 }  // namespace cli

@@ -11,6 +11,16 @@ CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format)
 }
 
 const CalcResult& CalcRunner::Run(const CalcRequest& request) {
+    const RecordedMessages::Message* message = Calculate(request);
+    for (const ResultColumn& column : kResultColumns) {
+        result_.*column.text = controls_.View(column.label);
+    }
+    result_.message.reset();
+    if (message != nullptr) result_.message = *message;
+    return result_;
+}
+
+const RecordedMessages::Message* CalcRunner::Calculate(const CalcRequest& request) {
     controls_.Reopen();
     messages_.shown.clear();
     if (request.mass) SwitchToMass(controls_.Typing());
@@ -23,12 +33,7 @@ const CalcResult& CalcRunner::Run(const CalcRequest& request) {
                 request.menu ? CalculationVersion::Menu : CalculationVersion::Button,
                 request.printed ? AlphaRule::Printed : AlphaRule::Window)
         .Run();
-    for (const ResultColumn& column : kResultColumns) {
-        result_.*column.text = controls_.View(column.label);
-    }
-    result_.message.reset();
-    if (!messages_.shown.empty()) result_.message = messages_.shown.front();
-    return result_;
+    return messages_.shown.empty() ? nullptr : &messages_.shown.front();
 }
 
 }  // namespace form

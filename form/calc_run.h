@@ -57,6 +57,9 @@ class CalcRunner {
     // The controls hold views of the request's texts: LastControls() reads them while the
     // request lasts.
     const CalcResult& Run(const CalcRequest& request);
+    // The same run, its results left in the controls (LastControls().View of each column's
+    // label); the message the window would have shown, or nullptr.
+    const RecordedMessages::Message* Calculate(const CalcRequest& request);
     // The controls as the last run left them.
     const RowControls& LastControls() const { return controls_; }
 

@@ -1,18 +1,27 @@
 #include "form/row_controls.h"
 
+#include "calc/calc_error.h"
+
 namespace form {
 
 RowControls::RowControls(const calc::NumberFormat& format)
     : format_(format), opening_(OpeningTextsFor(format)), memo_(format) {
+    for (std::size_t i = 0; i < kTextControlCount; ++i) {
+        openingViews_[i] = opening_.texts[i];
+        try {  // the opening correction, read by every run that keeps it
+            if (!opening_.texts[i].empty()) {
+                openingNumbers_[i] = calc::ParseNumber(opening_.texts[i], format_);
+            }
+        } catch (const calc::CalcError&) {
+        }
+    }
     Reopen();
 }
 
 void RowControls::Reopen() {
-    for (std::size_t i = 0; i < kTextControlCount; ++i) {
-        text_[i] = opening_.texts[i];
-        pending_[i] = false;
-        memo_.Forget(static_cast<Control>(i));
-    }
+    text_ = openingViews_;
+    pending_.fill(false);
+    memo_.ResetTo(openingNumbers_);
     basis = DensityBasis::Vacuum;
 }
 
@@ -42,7 +51,9 @@ void RowControls::WriteNumber(Control c, double x) {
 }
 
 void RowControls::WriteFixed(Control c, int decimals) {
-    Write(c, calc::FormatFixed(Digits(c), decimals, format_));
+    const calc::Digits15 digits = Digits(c);
+    calc::FormatFixedTo(own_[At(c)], digits, decimals, format_);  // in the room it has
+    Type(c, own_[At(c)]);
 }
 
 void RowControls::Copy(Control to, Control from) {

@@ -65,6 +65,8 @@ class RowControls {
     Seam typing_{*this};
     // Each control's text: the opening one, the caller's, or one of the run's own below. A
     // number written has its text made from its digits at the first look.
+    std::array<std::string_view, kTextControlCount> openingViews_{};
+    NumberMemo::Numbers openingNumbers_{};  // of the opening texts that read as numbers
     mutable std::array<std::string_view, kTextControlCount> text_{};
     mutable std::array<std::string, kTextControlCount> own_{};
     mutable std::array<bool, kTextControlCount> pending_{};

@@ -46,6 +46,12 @@ class NumberMemo {
         return calc::DigitsOf(Number(c, text));
     }
 
+    using Numbers = std::array<std::optional<double>, kTextControlCount>;
+    // Nothing written, and the numbers the texts are known to read as.
+    void ResetTo(const Numbers& numbers) {
+        numbers_ = numbers;
+        written_.fill(std::nullopt);
+    }
     void Forget(Control c) {
         numbers_[At(c)].reset();
         written_[At(c)].reset();
@@ -73,7 +79,7 @@ class NumberMemo {
 
     const calc::NumberFormat& format_;
     const bool digitsReadBack_;
-    std::array<std::optional<double>, kTextControlCount> numbers_{};
+    Numbers numbers_{};
     std::array<std::optional<calc::Digits15>, kTextControlCount> written_{};
 };
 
