@@ -1,6 +1,7 @@
 #include "cli/csv.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -158,33 +159,58 @@ void CsvReader::Start() {
     }
 }
 
+namespace {
+
+// What a byte is to a plain line: part of a field, a comma, its end, or what only the byte
+// by byte reading takes (a quote, a CR); bytes from 0x80 on are noted for the UTF-8 check.
+enum ByteKind : unsigned char { kField, kComma, kLineFeed, kNotPlain, kHigh };
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (std::size_t c = 0x80; c < 256; ++c) kinds[c] = kHigh;
+    kinds[','] = kComma;
+    kinds['\n'] = kLineFeed;
+    kinds['"'] = kNotPlain;
+    kinds['\r'] = kNotPlain;
+    return kinds;
+}();
+
+}  // namespace
+
 bool CsvReader::TakePlainLine(std::vector<std::string_view>& fields) {
     const char* start = next_;
     if (start == end_ || *start == '\n' || *start == '\r') return false;
-    const std::size_t ready = std::min(static_cast<std::size_t>(end_ - start), kMaxFieldBytes);
-    const auto* eol = static_cast<const char*>(std::memchr(start, '\n', ready));
-    if (eol == nullptr) return false;
-    const char* stop = eol[-1] == '\r' ? eol - 1 : eol;
-    const auto size = static_cast<std::size_t>(stop - start);
-    if (std::memchr(start, '"', size) != nullptr || std::memchr(start, '\r', size) != nullptr) {
-        return false;
-    }
+    const char* limit = start + std::min(static_cast<std::size_t>(end_ - start), kMaxFieldBytes);
+    // One pass to the line's end, the fields cut at the commas on the way.
     std::size_t count = 0;
-    for (const char* field = start;;) {
-        const auto* comma = static_cast<const char*>(
-            std::memchr(field, ',', static_cast<std::size_t>(stop - field)));
-        const char* fieldEnd = comma != nullptr ? comma : stop;
+    bool high = false;
+    const char* field = start;
+    const char* p = start;
+    for (;; ++p) {
+        if (p == limit) return false;  // not whole in the buffer, or too long for this way
+        const ByteKind kind = kByteKinds[static_cast<unsigned char>(*p)];
+        if (kind == kField) continue;
+        if (kind == kHigh) {
+            high = true;
+            continue;
+        }
+        if (kind == kNotPlain) {
+            // A CR is a plain line's end only right before its LF.
+            if (*p != '\r' || p + 1 == limit || p[1] != '\n') return false;
+        }
         if (count == fields.size()) fields.emplace_back();
-        fields[count++] = std::string_view(field, static_cast<std::size_t>(fieldEnd - field));
-        if (comma == nullptr) break;
-        field = comma + 1;
+        fields[count++] = std::string_view(field, static_cast<std::size_t>(p - field));
+        if (kind == kComma) {
+            field = p + 1;
+            continue;
+        }
+        break;
     }
+    const char* eol = *p == '\r' ? p + 1 : p;
+    const auto size = static_cast<std::size_t>(p - start);
     fields.resize(count);
     recordLine_ = line_;
-    for (std::string_view field : fields) {
-        if (FirstNonUtf8(field) != std::string_view::npos) {
-            throw CsvError(line_, "the text is not UTF-8");
-        }
+    if (high && FirstNonUtf8(std::string_view(start, size)) != std::string_view::npos) {
+        throw CsvError(line_, "the text is not UTF-8");
     }
     plainLine_ = std::string_view(start, size);
     recordStart_ = taken_;
