@@ -101,6 +101,9 @@ std::optional<std::string> RequestOf(const Header& h, const std::vector<std::str
     return std::nullopt;
 }
 
+// How much of the output a batch keeps before handing it on.
+constexpr std::size_t kHandOverBytes = 64 * 1024;
+
 }  // namespace
 
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed) {
@@ -121,36 +124,51 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     request.printed = printed;
     CalcRunner runner(format);
     std::string code;
-    while (reader.NextView(row)) {
-        if (row.size() != header.size) {
-            throw CsvError(reader.RecordLine(), std::to_string(row.size()) +
-                                                    " fields where the header has " +
-                                                    std::to_string(header.size));
-        }
-        // The row's own fields go out as they came: a plain line's bytes as they are (CSV
-        // writes its fields back so), any other row field by field.
-        const std::string_view plain = reader.PlainLine();
-        fields.clear();
-        if (plain.empty()) fields.assign(row.begin(), row.end());
-        const std::optional<std::string> refused = RequestOf(header, row, request);
-        if (refused) {
-            fields.insert(fields.end(), kResultColumns.size(), std::string_view());
-            fields.insert(fields.end(), {*refused, ""});  // refused before the window sees it
-        } else if (const auto* message = runner.Calculate(request)) {
-            fields.insert(fields.end(), kResultColumns.size(), std::string_view());
-            code = std::to_string(message->number);
-            fields.insert(fields.end(), {message->prompt, code});
-        } else {
-            for (const ResultColumn& column : kResultColumns) {
-                fields.push_back(runner.LastControls().View(column.label));
-            }
-            fields.insert(fields.end(), {"", ""});
-        }
-        text.clear();
-        AppendCsvFields(text, plain, fields);
+    // The rows are handed to the output some at a time, and always before a read that may
+    // wait for more input (the output is flushed then) and before an error ends the batch.
+    const auto handOver = [&text, &out] {
         out << text;
+        text.clear();
         if (!out) throw WriteError("the output cannot be written");
+    };
+    text.clear();
+    try {
+        while (reader.NextView(row)) {
+            if (row.size() != header.size) {
+                throw CsvError(reader.RecordLine(), std::to_string(row.size()) +
+                                                        " fields where the header has " +
+                                                        std::to_string(header.size));
+            }
+            // The row's own fields go out as they came: a plain line's bytes as they are (CSV
+            // writes its fields back so), any other row field by field.
+            const std::string_view plain = reader.PlainLine();
+            fields.clear();
+            if (plain.empty()) fields.assign(row.begin(), row.end());
+            const std::optional<std::string> refused = RequestOf(header, row, request);
+            if (refused) {
+                fields.insert(fields.end(), kResultColumns.size(), std::string_view());
+                fields.insert(fields.end(), {*refused, ""});  // refused before the window sees it
+            } else if (const auto* message = runner.Calculate(request)) {
+                fields.insert(fields.end(), kResultColumns.size(), std::string_view());
+                code = std::to_string(message->number);
+                fields.insert(fields.end(), {message->prompt, code});
+            } else {
+                for (const ResultColumn& column : kResultColumns) {
+                    fields.push_back(runner.LastControls().View(column.label));
+                }
+                fields.insert(fields.end(), {"", ""});
+            }
+            AppendCsvFields(text, plain, fields);
+            if (!reader.HasBuffered() || text.size() >= kHandOverBytes) handOver();
+        }
+    } catch (const CsvError&) {
+        handOver();  // every row before the fault
+        throw;
+    } catch (const ReadError&) {
+        handOver();
+        throw;
     }
+    handOver();
 }
 
 }  // namespace cli

@@ -46,6 +46,9 @@ class CsvReader {
     // The bytes of the last record when it was one plain line (no quote, no line break in
     // it): its fields as CSV writes them back, joined by commas. Empty for any other record.
     std::string_view PlainLine() const { return plainLine_; }
+    // True while bytes read from the input wait in the reader: the next record may come
+    // without a read that waits.
+    bool HasBuffered() const { return next_ != end_; }
 
     // The line on which the record last read began.
     long RecordLine() const { return recordLine_; }
