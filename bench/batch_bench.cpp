@@ -4,7 +4,7 @@
 // program's, byte for byte: no ratio against a floor that does another job.
 //
 //   batch_bench CLI FLOOR FOLDER [ROWS]   (ROWS: 1000000 unless given)
-// Last line: batch=R memory=M, R the median over nine pairs of runs of the program's time
+// Last line: batch=R memory=M, R the median over fifteen pairs of runs of the program's time
 // over the floor's (both whole processes, reading the file and writing their output), M its
 // peak resident memory for ROWS rows over that for 1000.
 #include <fcntl.h>
@@ -30,7 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 3;
-constexpr int kTimedRounds = 9;
+constexpr int kTimedRounds = 15;
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
