@@ -72,12 +72,6 @@ inline char* NumberText(const Decimal& d, char* out) {
 
 inline char* NumberText(double x, char* out) { return NumberText(ToDecimal(x), out); }
 
-// A value through its text, as a caption holds it.
-inline double ThroughText(double x) {
-    char buf[40];
-    return Read(buf, NumberText(x, buf));
-}
-
 // x rounded to `places` decimals on its 15-digit decimal, ties to even or away from zero:
 // the whole digits M of M x 10^-places, without leading zeros ("0" for zero).
 inline int Round(const Decimal& d, int places, bool away, char* m, bool& negative) {

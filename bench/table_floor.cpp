@@ -1,7 +1,7 @@
 // The floor for `table54b-cli table`: the same factor table, the same bytes, done plainly:
 // α worked out once per density and each temperature read once, by the standard's formula
-// written out here (the same double operations), each cell the factor through its 15-digit
-// caption rounded for display, written with to_chars into one buffer. The grid's texts are
+// written out here (the same double operations), each cell the factor brought to its 15
+// digits once (to_chars, the digits of its caption) and rounded for display, into one buffer. The grid's texts are
 // the window's list texts.
 //
 //   table_floor DENSITY_FROM DENSITY_TO DENSITY_STEP TEMP_FROM TEMP_TO TEMP_STEP DECIMALS
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
         for (const double dt : dts) {
             *p++ = ',';
             const double vcf = std::exp(((-dt) * alpha) * (1.0 + (0.8 * dt) * alpha));
-            p = FormatFixed(ThroughText(vcf), decimals, p);
+            // The digits of the factor's caption are its own: each cell brought to them once.
+            p = FormatFixed(ToDecimal(vcf), decimals, p);
         }
         *p++ = '\r';
         *p++ = '\n';

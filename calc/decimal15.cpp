@@ -88,6 +88,7 @@ bool ExactDigits(double magnitude, Decimal15& out) {
     if (binary > 0) return false;      // 2^53 and above
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const auto s = static_cast<unsigned>(-binary);
+    if (s >= 127) return false;  // below 2^-74: beyond the integers here
     // 2^(binary+52) ≤ magnitude < 2^(binary+53): e is this estimate or the next above it.
     int e = FloorLog10OfTwoTo(binary + 52);
     // The next above when the magnitude has reached its power of ten (near enough: the loop
@@ -100,7 +101,6 @@ bool ExactDigits(double magnitude, Decimal15& out) {
         const int k = 14 - e;
         if (k < 0 || k > 22) return false;
         const Wide product = Wide{m} * kPowersOfTen[static_cast<std::size_t>(k)];
-        if (s >= 127) return false;
         Wide q = product >> s;
         if (q >= kPowersOfTen[15]) continue;  // e was one too small
         if (s > 0) {
@@ -108,7 +108,7 @@ bool ExactDigits(double magnitude, Decimal15& out) {
             const Wide half = Wide{1} << (s - 1);
             if (rest > half || (rest == half && (q & 1) != 0)) ++q;
         }
-        if (q < kPowersOfTen[14]) return false;  // cannot be: e was not too large
+        if (q < kPowersOfTen[14]) return false;  // e guessed one too large: to_chars decides
         int exponent = e;
         if (q == kPowersOfTen[15]) {
             q = kPowersOfTen[14];

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "calc/numeric_text.h"
+#include "form/messages.h"
+#include "form/opening_texts.h"
 #include "form/row_controls.h"
-#include "form/text_controls.h"
 
 namespace form {
 

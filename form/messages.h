@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/message_box.h"
 
@@ -26,5 +28,19 @@ MessageText TextOf(Message message);
 // The message that has these texts; 0 for texts that are none of the seven.
 int NumberOf(std::string_view title, std::string_view prompt);
 void Show(MessageBox& box, Message message);
+
+// Keeps the message the window would show instead of showing it.
+class RecordedMessages : public MessageBox {
+  public:
+    void Show(std::string_view title, std::string_view prompt) override {
+        shown.push_back({std::string(title), std::string(prompt), NumberOf(title, prompt)});
+    }
+    struct Message {
+        std::string title;
+        std::string prompt;
+        int number;  // 1 to 7, as the manual numbers the messages
+    };
+    std::vector<Message> shown;
+};
 
 }  // namespace form

@@ -4,13 +4,13 @@
 
 namespace form {
 
-RowControls::RowControls(const calc::NumberFormat& format)
-    : format_(format), opening_(OpeningTextsFor(format)), memo_(format) {
+RowControls::RowControls(const calc::NumberFormat& format) : format_(format), memo_(format) {
+    const OpeningTexts& opening = OpeningTextsFor(format);
     for (std::size_t i = 0; i < kTextControlCount; ++i) {
-        openingViews_[i] = opening_.texts[i];
+        openingViews_[i] = opening.texts[i];
         try {  // the opening correction, read by every run that keeps it
-            if (!opening_.texts[i].empty()) {
-                openingNumbers_[i] = calc::ParseNumber(opening_.texts[i], format_);
+            if (!opening.texts[i].empty()) {
+                openingNumbers_[i] = calc::ParseNumber(opening.texts[i], format_);
             }
         } catch (const calc::CalcError&) {
         }

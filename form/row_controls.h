@@ -11,8 +11,8 @@
 
 #include "calc/numeric_text.h"
 #include "form/controls.h"
+#include "form/opening_texts.h"
 #include "form/run_controls.h"
-#include "form/text_controls.h"
 
 namespace form {
 
@@ -60,11 +60,11 @@ class RowControls {
     static std::size_t At(Control c) { return static_cast<std::size_t>(c); }
 
     const calc::NumberFormat& format_;
-    const OpeningTexts& opening_;
     NumberMemo memo_;
     Seam typing_{*this};
-    // Each control's text: the opening one, the caller's, or one of the run's own below. A
-    // number written has its text made from its digits at the first look.
+    // Each control's text: the opening one (kept for the program's life, OpeningTextsFor),
+    // the caller's, or one of the run's own below. A number written has its text made from
+    // its digits at the first look.
     std::array<std::string_view, kTextControlCount> openingViews_{};
     NumberMemo::Numbers openingNumbers_{};  // of the opening texts that read as numbers
     mutable std::array<std::string_view, kTextControlCount> text_{};

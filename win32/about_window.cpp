@@ -19,8 +19,6 @@
 namespace win32 {
 namespace {
 
-using form::Px;
-
 constexpr int kPictureSize = 64;
 
 }  // namespace
@@ -66,9 +64,9 @@ void AboutWindow::Show(int dpi, HFONT font) {
         const form::Twips& at = form::kAboutWindow.place;
         const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
         const DWORD exStyle = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME;
-        RECT frame{0, 0, MulDiv(Px(at.width), dpi, 96), MulDiv(Px(at.height), dpi, 96)};
+        RECT frame{0, 0, ScaledTwips(at.width, dpi), ScaledTwips(at.height, dpi)};
         AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-        int x = MulDiv(Px(at.left), dpi, 96), y = MulDiv(Px(at.top), dpi, 96);
+        int x = ScaledTwips(at.left, dpi), y = ScaledTwips(at.top, dpi);
         const int w = frame.right - frame.left, h = frame.bottom - frame.top;
         const form::ScreenRect on = form::OnScreen({x, y, w, h}, WorkArea());
         x = on.left;
@@ -84,7 +82,7 @@ void AboutWindow::Show(int dpi, HFONT font) {
 }
 
 void AboutWindow::Build(int dpi, HFONT font) {
-    auto scale = [dpi](int twips) { return MulDiv(Px(twips), dpi, 96); };
+    auto scale = [dpi](int twips) { return ScaledTwips(twips, dpi); };
     // OK is the dialog manager's IDOK, so that Enter and Escape reach it.
     auto idOf = [](const form::ControlRow& row) {
         return row.role == form::AboutRole::Close ? IDOK

@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "form/window_description.h"
 #include "win32/win.h"
 
 namespace win32 {
 
 // A text's size in a font on a window's screen; an empty text is one line high.
 SIZE TextSize(HWND hwnd, HFONT font, const std::wstring& text);
+
+// Twips of the description as pixels at a DPI.
+inline int ScaledTwips(int twips, int dpi) { return MulDiv(form::Px(twips), dpi, 96); }
 
 // The system's dialog font (the message font of the non-client metrics).
 LOGFONTW DialogFont();

@@ -23,7 +23,7 @@ Form1Layout::~Form1Layout() {
     DeleteObject(degreeFont_);
 }
 
-int Form1Layout::Scale(int twips) const { return MulDiv(form::Px(twips), dpi_, 96); }
+int Form1Layout::Scale(int twips) const { return ScaledTwips(twips, dpi_); }
 
 RECT Form1Layout::PlaceOf(const form::ControlRow& row) const {
     const int left = Scale(row.place.left), top = Scale(row.place.top);

@@ -40,6 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (reader.Next(fields)) {
             std::string written;
             cli::AppendCsvRecord(written, {fields.begin(), fields.end()});
+            // A plain line's own bytes are what writing its fields gives: the batch writes it
+            // back so.
+            const std::string_view plain = reader.PlainLine();
+            if (!plain.empty() && written != std::string(plain) + "\r\n") __builtin_trap();
             std::vector<std::string> back;
             const bool empty = fields.size() == 1 && fields[0].empty();  // an empty line
             if (!empty && (!ReadBackAfterALine(written, back) || back != fields)) __builtin_trap();

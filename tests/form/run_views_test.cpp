@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "calc/numeric_text.h"
+#include "fake_controls.h"
 #include "form/calc_run.h"
 #include "form/calculation.h"
 #include "form/commands.h"
-#include "form/text_controls.h"
 
 namespace form {
 namespace {
@@ -51,7 +51,7 @@ enum class Path { Fresh, Window };
 
 // The request typed into a freshly opened window of texts and run there.
 Outcome InAWindow(const CalcRequest& r, const calc::NumberFormat& format, Path path) {
-    TextControls c(format);
+    testing::FakeControls c(format);
     RecordedMessages messages;
     if (r.mass) SwitchToMass(c);
     c.basis = r.air ? DensityBasis::Air : DensityBasis::Vacuum;
@@ -69,7 +69,7 @@ Outcome InAWindow(const CalcRequest& r, const calc::NumberFormat& format, Path p
     }
     Outcome out;
     for (std::size_t i = 0; i < kTextControlCount; ++i) {
-        out.texts.emplace_back(c.View(static_cast<Control>(i)));
+        out.texts.emplace_back(c.Text(static_cast<Control>(i)));
     }
     for (const auto& m : messages.shown) out.message += m.prompt + "|";
     return out;

@@ -15,10 +15,10 @@ namespace form::testing {
 // The window's state as a plain table, starting with the texts the window opens with.
 class FakeControls : public Controls {
   public:
-    FakeControls() {
+    explicit FakeControls(const calc::NumberFormat& format = {}) {
         for (std::size_t i = 0; i < kTextControlCount; ++i) {
             const auto c = static_cast<Control>(i);
-            Set(c, OpeningText(c, calc::NumberFormat{}));
+            Set(c, OpeningText(c, format));
         }
     }
 

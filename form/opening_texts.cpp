@@ -1,4 +1,4 @@
-#include "form/text_controls.h"
+#include "form/opening_texts.h"
 
 #include <map>
 #include <mutex>
@@ -22,20 +22,6 @@ const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format) {
         }
     }
     return at->second;
-}
-
-TextControls::TextControls(const calc::NumberFormat& format) : opening_(&OpeningTextsFor(format)) {}
-
-void TextControls::Reopen(const calc::NumberFormat& format) {
-    if (opening_->separator != calc::DecimalSeparatorOf(format))
-        opening_ = &OpeningTextsFor(format);
-    written_.fill(false);  // the written texts keep their room for the next writes
-    basis = DensityBasis::Vacuum;
-}
-
-void TextControls::SetText(Control c, std::string_view text) {
-    texts_[Index(c)].assign(text);  // in the room the text already has
-    written_[Index(c)] = true;
 }
 
 }  // namespace form
