@@ -1,8 +1,8 @@
 // The floor for `table54b-cli table`: the same factor table, the same bytes, done plainly:
 // α worked out once per density and each temperature read once, by the standard's formula
 // written out here (the same double operations), each cell the factor brought to its 15
-// digits once (to_chars, the digits of its caption) and rounded for display, into one buffer. The grid's texts are
-// the window's list texts.
+// digits once (to_chars, the digits of its caption) and rounded for display, into one buffer. The
+// grid's texts are the window's list texts.
 //
 //   table_floor DENSITY_FROM DENSITY_TO DENSITY_STEP TEMP_FROM TEMP_TO TEMP_STEP DECIMALS
 //   (densities in units of 0.0001 kg/l, temperatures in units of 0.1 C) > OUT

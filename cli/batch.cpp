@@ -13,7 +13,6 @@
 namespace cli {
 
 using form::CalcRequest;
-using form::CalcResult;
 using form::CalcRunner;
 using form::kResultColumns;
 using form::ResultColumn;
