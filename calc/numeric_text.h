@@ -15,6 +15,12 @@ struct NumberFormat {
     int groupSize = 3;
 };
 
+// Why a caller's separators cannot serve to read and write numbers, or nullptr when they
+// can. The decimal separator must not be empty; neither separator may hold a digit, a sign,
+// "e" or "E", a blank, a control character or bytes that are not UTF-8, since a number's
+// text would then read as another number or not at all; and the two must differ.
+const char* SeparatorFault(std::string_view decimal, std::string_view group);
+
 // The decimal separator in force: format.decimal, or "." when that is empty.
 inline std::string_view DecimalSeparatorOf(const NumberFormat& format) {
     return format.decimal.empty() ? std::string_view(".") : std::string_view(format.decimal);

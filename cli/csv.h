@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/utf8.h"
+
 namespace cli {
 
 // A malformed file, with the line it was found on (1 is the first).
@@ -94,11 +96,8 @@ class CsvReader {
     std::string_view plainLine_;
 };
 
-// True when the bytes are well-formed UTF-8.
-bool IsUtf8(std::string_view text);
-
-// Where the first byte that is not part of well-formed UTF-8 stands; npos if there is none.
-std::size_t FirstNonUtf8(std::string_view text);
+using calc::FirstNonUtf8;
+using calc::IsUtf8;
 
 // Appends one record, quoting the fields that need it, ended by CRLF.
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "calc/numeric_text.h"
@@ -13,7 +14,9 @@ struct OpeningTexts {
     std::string separator;
     std::array<std::string, kTextControlCount> texts;
 };
-// Made once for each separator and kept for the life of the program.
-const OpeningTexts& OpeningTextsFor(const calc::NumberFormat& format);
+// Made once for each of the first few short separators a process uses and kept for its
+// life; any other separator gets texts of its own, released with the last holder, so that no
+// caller's separators can fill the memory.
+std::shared_ptr<const OpeningTexts> OpeningTextsFor(const calc::NumberFormat& format);
 
 }  // namespace form

@@ -4,8 +4,9 @@
 
 namespace form {
 
-RowControls::RowControls(const calc::NumberFormat& format) : format_(format), memo_(format) {
-    const OpeningTexts& opening = OpeningTextsFor(format);
+RowControls::RowControls(const calc::NumberFormat& format)
+    : format_(format), memo_(format), openingTexts_(OpeningTextsFor(format)) {
+    const OpeningTexts& opening = *openingTexts_;
     for (std::size_t i = 0; i < kTextControlCount; ++i) {
         openingViews_[i] = opening.texts[i];
         try {  // the opening correction, read by every run that keeps it

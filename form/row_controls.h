@@ -6,6 +6,7 @@
 // it (the results at the end, not the figures the display step writes over).
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -62,7 +63,8 @@ class RowControls {
     const calc::NumberFormat& format_;
     NumberMemo memo_;
     Seam typing_{*this};
-    // Each control's text: the opening one (kept for the program's life, OpeningTextsFor),
+    std::shared_ptr<const OpeningTexts> openingTexts_;  // held while the views below are
+    // Each control's text: the opening one (openingTexts_),
     // the caller's, or one of the run's own below. A number written has its text made from
     // its digits at the first look.
     std::array<std::string_view, kTextControlCount> openingViews_{};

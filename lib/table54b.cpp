@@ -73,6 +73,9 @@ Read ReadRequest(const t54b_request* r) {
     read.format.decimal = r->decimal_separator != nullptr ? r->decimal_separator : ".";
     read.format.group = r->group_separator != nullptr ? r->group_separator : "";
     read.format.groupSize = read.format.group.empty() ? 0 : r->group_size;
+    if (t54b_separator_rule(r->decimal_separator, r->group_separator) != nullptr) {
+        return {T54B_BAD_SEPARATOR, {}, {}};
+    }
     return read;
 }
 
@@ -173,6 +176,11 @@ int t54b_explain(const t54b_request* request, char* json, size_t capacity, size_
         std::memcpy(json, text.c_str(), text.size() + 1);
         return e.message ? T54B_REFUSED : T54B_OK;
     });
+}
+
+const char* t54b_separator_rule(const char* decimal_separator, const char* group_separator) {
+    return calc::SeparatorFault(decimal_separator != nullptr ? decimal_separator : ".",
+                                group_separator != nullptr ? group_separator : "");
 }
 
 }  // extern "C"

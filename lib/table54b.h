@@ -44,6 +44,8 @@ extern "C" {
 #define T54B_BUFFER_TOO_SMALL 7      /* the caller's buffer cannot hold the text */
 #define T54B_OUT_OF_MEMORY 8         /* no memory for the work */
 #define T54B_INTERNAL_ERROR 9        /* an unexpected failure; please report it */
+#define T54B_BAD_SEPARATOR 10        /* a separator no number can be read back through: see
+                                        t54b_request's decimal_separator */
 
 /* ---- The factor ---------------------------------------------------------------------- */
 
@@ -96,6 +98,14 @@ typedef struct t54b_request {
     const char* group_separator;   /* the thousands of the results; NULL or "": none */
     int group_size;                /* digits in a group; 0: no grouping */
 } t54b_request;
+/*
+ * Every text is UTF-8 and ends at its first NUL byte: a NUL cannot be part of one. (A caller
+ * holding texts that may contain NUL bytes refuses them itself, as the Python module does.)
+ * The separators are refused with T54B_BAD_SEPARATOR when the decimal separator is empty,
+ * when either holds a digit, "+", "-", "e", "E", a blank, a control character or bytes that
+ * are not UTF-8, or when both are the same text: under such a separator a number's text
+ * would read back as another number.
+ */
 
 /* Sets request->size and the defaults: every text NULL, every flag 0, alpha_decimals 0. */
 T54B_API void t54b_request_init(t54b_request* request);
@@ -117,7 +127,7 @@ T54B_API void t54b_result_free(t54b_result* result); /* NULL is allowed */
  * Runs the window's calculation. Returns T54B_OK (the texts are in the result),
  * T54B_REFUSED (the window would show a message: t54b_result_message_*; the texts are
  * empty), T54B_NULL_POINTER (request, result or one of the three input texts is null),
- * T54B_BAD_SIZE, T54B_BAD_ALPHA_DECIMALS, or T54B_OUT_OF_MEMORY.
+ * T54B_BAD_SIZE, T54B_BAD_ALPHA_DECIMALS, T54B_BAD_SEPARATOR, or T54B_OUT_OF_MEMORY.
  */
 T54B_API int t54b_calculate(const t54b_request* request, t54b_result* result);
 
@@ -144,6 +154,13 @@ T54B_API const char* t54b_result_message_text(const t54b_result* result);
  * T54B_BUFFER_TOO_SMALL (nothing written into json), or the statuses of t54b_calculate.
  */
 T54B_API int t54b_explain(const t54b_request* request, char* json, size_t capacity, size_t* length);
+
+/*
+ * The rule a pair of separators breaks, as one English sentence (static text), or NULL when
+ * t54b_calculate takes them; NULL for a separator means what it means in t54b_request.
+ */
+T54B_API const char* t54b_separator_rule(const char* decimal_separator,
+                                         const char* group_separator);
 
 #ifdef __cplusplus
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "form/window_description.h"
@@ -24,6 +25,28 @@ TEST(RowControls, WindowsOfTwoSeparatorsKeepTheirOwnOpeningTexts) {
     EXPECT_EQ(point.View(Control::Combo3), OpeningText(Control::Combo3, kPlainFormat));
     EXPECT_EQ(german.View(Control::Combo3), OpeningText(Control::Combo3, comma));
     EXPECT_NE(point.View(Control::Combo3), german.View(Control::Combo3));
+}
+
+// However many separators callers pass, the opening texts kept for them stay few: a long
+// separator's texts, and those of separators past the first few, go with the last run
+// that holds them.
+TEST(RowControls, OpeningTextsOfManySeparatorsAreNotKeptForEver) {
+    const calc::NumberFormat ordinary{",", ".", 3};
+    const std::weak_ptr<const OpeningTexts> kept = OpeningTextsFor(ordinary);
+    EXPECT_FALSE(kept.expired());
+
+    std::weak_ptr<const OpeningTexts> lastLong, lastShort;
+    for (int i = 0; i < 64; ++i) {
+        const calc::NumberFormat longOne{std::string(1 << 16, 'x') + std::to_string(i), "", 0};
+        {
+            RowControls run(longOne);
+            lastLong = OpeningTextsFor(longOne);
+            EXPECT_EQ(run.View(Control::Combo3), OpeningText(Control::Combo3, longOne));
+        }
+        EXPECT_TRUE(lastLong.expired()) << i;
+        lastShort = OpeningTextsFor(calc::NumberFormat{"#" + std::to_string(i), "", 0});
+    }
+    EXPECT_TRUE(lastShort.expired());
 }
 
 // A write lasts until the window is opened again; then the opening text is back.

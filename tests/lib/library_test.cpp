@@ -165,6 +165,40 @@ TEST(Library, EveryCalculationGivesWhatTheCommandLinePrints) {
     t54b_result_free(result);
 }
 
+// A separator under which a number's text would read as another number is refused, with
+// nothing written, by both calls that read texts.
+TEST(Library, RefusesSeparatorsNoNumberReadsBackThrough) {
+    t54b_request r;
+    t54b_request_init(&r);
+    r.quantity = "6";
+    r.temperature = "20";
+    r.density = "0.8500";
+    t54b_result* result = t54b_result_new();
+    char json[16] = "untouched";
+    size_t length = 7;
+    const std::pair<const char*, const char*> refused[] = {
+        {"5", nullptr}, {"-", nullptr}, {"e", nullptr},   {" ", nullptr}, {"", nullptr},
+        {",", ","},     {"\xff", nullptr}, {".", "E"}, {".", "\t"}};
+    for (const auto& [decimal, group] : refused) {
+        r.decimal_separator = decimal;
+        r.group_separator = group;
+        r.group_size = 3;
+        EXPECT_NE(t54b_separator_rule(decimal, group), nullptr) << decimal;
+        EXPECT_EQ(t54b_calculate(&r, result), T54B_BAD_SEPARATOR) << decimal;
+        EXPECT_EQ(t54b_explain(&r, json, sizeof json, &length), T54B_BAD_SEPARATOR) << decimal;
+        EXPECT_STREQ(json, "untouched");
+        EXPECT_EQ(length, 7u);
+    }
+    r.decimal_separator = ",";
+    r.group_separator = ".";
+    r.density = "0,8500";
+    EXPECT_EQ(t54b_separator_rule(",", "."), nullptr);
+    EXPECT_EQ(t54b_separator_rule(nullptr, nullptr), nullptr);
+    EXPECT_EQ(t54b_calculate(&r, result), T54B_OK);
+    EXPECT_STREQ(t54b_result_text(result, T54B_FIELD_VOLUME15), "5,975");
+    t54b_result_free(result);
+}
+
 TEST(Library, ExplainWritesTheCommandLinesJsonIntoTheCallersBuffer) {
     t54b_request r;
     t54b_request_init(&r);
