@@ -5,7 +5,12 @@
 #include <pybind11/pybind11.h>
 #include <table54b.h>
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,23 +42,67 @@ const char* StatusText(int status) {
     throw py::value_error(StatusText(status));
 }
 
+[[noreturn]] void WrongType(const char* name, const char* wanted, const py::handle& x) {
+    throw py::type_error(std::string(name) + " must be " + wanted + ", not " +
+                         py::str(py::type::handle_of(x).attr("__name__")).cast<std::string>());
+}
+
+bool IsText(const py::handle& x) {
+    return py::isinstance<py::str>(x) || py::isinstance<py::bytes>(x);
+}
+
+// A number's dtype kind ("i", "u", "f"), or 0 for anything that is not a number: a bool, a
+// text, None, an array of objects.
+char NumberKind(const py::handle& x) {
+    if (py::isinstance<py::bool_>(x) || IsText(x) || x.is_none()) return 0;
+    if (py::isinstance<py::int_>(x)) return 'i';
+    if (py::isinstance<py::float_>(x)) return 'f';
+    if (!py::hasattr(x, "dtype")) return 0;
+    const char kind = py::str(x.attr("dtype").attr("kind")).cast<std::string>().at(0);
+    return kind == 'i' || kind == 'u' || kind == 'f' ? kind : 0;
+}
+
 bool IsScalar(const py::handle& x) {
-    return py::isinstance<py::float_>(x) || py::isinstance<py::int_>(x) ||
-           (py::hasattr(x, "ndim") && x.attr("ndim").cast<int>() == 0);
+    return NumberKind(x) != 0 && (!py::hasattr(x, "ndim") || x.attr("ndim").cast<int>() == 0);
+}
+
+// A number as a double; an integer too large for one is a ValueError naming the argument.
+double DoubleOf(const py::handle& x, const char* name) {
+    const double value = PyFloat_AsDouble(x.ptr());
+    if (value == -1.0 && PyErr_Occurred()) {
+        if (!PyErr_ExceptionMatches(PyExc_OverflowError)) throw py::error_already_set();
+        PyErr_Clear();
+        throw py::value_error(std::string(name) + " is beyond the range of a double");
+    }
+    return value;
+}
+
+// Numbers in any sequence or array, as float64: a sequence of texts or of None is a
+// TypeError naming the argument, as a lone text is.
+py::array NumbersOf(const py::object& x, const char* name) {
+    const py::module_ numpy = py::module_::import("numpy");
+    if (IsText(x) || x.is_none()) WrongType(name, "a number or an array of numbers", x);
+    const py::object array = numpy.attr("asarray")(x);
+    const char kind = py::str(array.attr("dtype").attr("kind")).cast<std::string>().at(0);
+    if (kind != 'i' && kind != 'u' && kind != 'f') {
+        throw py::type_error(std::string(name) + " must hold numbers, not " +
+                             py::str(array.attr("dtype")).cast<std::string>());
+    }
+    return numpy.attr("asarray")(array, "float64");
 }
 
 py::object Vcf(const py::object& density, const py::object& temperature, int alphaDecimals) {
     if (IsScalar(density) && IsScalar(temperature)) {
         double vcf = 0;
-        const int status =
-            t54b_vcf(density.cast<double>(), temperature.cast<double>(), alphaDecimals, &vcf);
+        const int status = t54b_vcf(DoubleOf(density, "density_kg_m3"),
+                                    DoubleOf(temperature, "temperature_c"), alphaDecimals, &vcf);
         if (status != T54B_OK) Fail(status);
         return py::float_(vcf);
     }
     // Any sequence or array, broadcast against each other as numpy does.
     const py::module_ numpy = py::module_::import("numpy");
-    const py::tuple both = numpy.attr("broadcast_arrays")(
-        numpy.attr("asarray")(density, "float64"), numpy.attr("asarray")(temperature, "float64"));
+    const py::tuple both = numpy.attr("broadcast_arrays")(NumbersOf(density, "density_kg_m3"),
+                                                          NumbersOf(temperature, "temperature_c"));
     using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
     const Doubles d = Doubles::ensure(numpy.attr("ascontiguousarray")(both[0]));
     const Doubles t = Doubles::ensure(numpy.attr("ascontiguousarray")(both[1]));
@@ -102,33 +151,120 @@ struct Request {
     std::string decimal = ".", group;
 };
 
-std::unique_ptr<Request> RequestOf(const std::string& quantity, const std::string& temperature,
-                                   const std::string& density, const py::object& correction,
+// A separator of a locale tuple: a text (bytes as UTF-8).
+std::string SeparatorOf(const py::handle& x, const char* name) {
+    if (py::isinstance<py::str>(x)) return x.cast<std::string>();
+    if (py::isinstance<py::bytes>(x)) return x.cast<std::string>();
+    WrongType(name, "a text", x);
+}
+
+constexpr const char* kLocaleForms =
+    "locale must be None, a locale name (\"C\", \"de_DE\", \"de_DE.UTF-8\") or "
+    "(decimal, group, group_size)";
+
+// A locale's number conventions by its name, as the command line's --locale takes them:
+// "C" or "POSIX" (with any codeset) for ".", else the name as the C library's locale data
+// has it, tried with ".UTF-8" when it names no codeset.
+void ConventionsOfName(const std::string& name, Request& r) {
+    const std::string base = name.substr(0, name.find_first_of(".@"));
+    if (base == "C" || base == "POSIX") return;
+    locale_t locale = base.empty() ? locale_t{} : newlocale(LC_NUMERIC_MASK, name.c_str(), {});
+    if (locale == locale_t{} && !base.empty() && name.find('.') == std::string::npos) {
+        const std::string utf8 = base + ".UTF-8" + name.substr(base.size());
+        locale = newlocale(LC_NUMERIC_MASK, utf8.c_str(), {});
+    }
+    if (locale == locale_t{}) throw py::value_error("locale: no locale \"" + name + "\" here");
+    r.decimal = nl_langinfo_l(RADIXCHAR, locale);
+    r.group = nl_langinfo_l(THOUSEP, locale);
+    const char* grouping = nl_langinfo_l(GROUPING, locale);
+    const int size = grouping[0] > 0 && grouping[0] < CHAR_MAX ? grouping[0] : 0;
+    r.request.group_size = r.group.empty() ? 0 : size;
+    freelocale(locale);
+}
+
+void ConventionsOf(const py::object& locale, Request& r) {
+    r.request.group_size = 0;
+    if (locale.is_none()) return;
+    if (IsText(locale)) return ConventionsOfName(SeparatorOf(locale, "locale"), r);
+    if (!py::isinstance<py::tuple>(locale) && !py::isinstance<py::list>(locale)) {
+        throw py::type_error(kLocaleForms);
+    }
+    const py::sequence conventions = py::reinterpret_borrow<py::sequence>(locale);
+    if (conventions.size() != 3) throw py::value_error(kLocaleForms);
+    r.decimal = SeparatorOf(conventions[0], "the locale's decimal separator");
+    r.group = SeparatorOf(conventions[1], "the locale's group separator");
+    const py::object size = conventions[2];
+    if (py::isinstance<py::bool_>(size) || NumberKind(size) != 'i') {
+        WrongType("the locale's group size", "an integer", size);
+    }
+    int overflow = 0;
+    const long long n = PyLong_AsLongLongAndOverflow(py::int_(size).ptr(), &overflow);
+    if (overflow != 0 || n < 0 || n > 1000) {
+        throw py::value_error("the locale's group size must be from 0 to 1000");
+    }
+    r.request.group_size = static_cast<int>(n);
+}
+
+// A NUL cannot cross the C library, whose texts end there. A control character, which no
+// number's text holds and no separator may, stands in for it, so that the window refuses
+// the field as it refuses any other byte that is no part of a number.
+std::string WithoutNul(std::string text) {
+    std::replace(text.begin(), text.end(), '\0', '\x01');
+    return text;
+}
+
+// The shortest digits that read back as a double (or a float32 as one), the decimal point
+// written as the call's separator.
+template <typename Floating>
+std::string ShortestText(Floating x, const std::string& decimal) {
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, x);
+    std::string text;
+    for (const char* c = digits; c != written.ptr; ++c) {
+        if (*c == '.') {
+            text += decimal;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+// A text argument: a str, bytes (UTF-8), or a number written as the shortest text that
+// reads back as it with the call's decimal separator.
+std::string TextOf(const py::handle& x, const char* name, const std::string& decimal) {
+    if (py::isinstance<py::str>(x)) return WithoutNul(x.cast<std::string>());
+    if (py::isinstance<py::bytes>(x)) {
+        x.attr("decode")("utf-8");  // UnicodeDecodeError, a ValueError, for other bytes
+        return WithoutNul(x.cast<std::string>());
+    }
+    const char kind = IsScalar(x) ? NumberKind(x) : 0;
+    if (kind == 0) WrongType(name, "a text or a number", x);
+    if (kind != 'f') {  // an integer's own digits, exact however long
+        const py::object whole = py::reinterpret_steal<py::object>(PyNumber_Index(x.ptr()));
+        if (!whole) throw py::error_already_set();
+        return py::str(whole).cast<std::string>();
+    }
+    if (py::hasattr(x, "itemsize") && x.attr("itemsize").cast<int>() == 4) {
+        return ShortestText(static_cast<float>(x.cast<double>()), decimal);
+    }
+    return ShortestText(x.cast<double>(), decimal);
+}
+
+std::unique_ptr<Request> RequestOf(const py::object& quantity, const py::object& temperature,
+                                   const py::object& density, const py::object& correction,
                                    bool mass, bool air, bool menu, const py::object& locale,
                                    int alphaDecimals) {
     auto r = std::make_unique<Request>();
     t54b_request_init(&r->request);
-    r->quantity = quantity;
-    r->temperature = temperature;
-    r->density = density;
-    if (!correction.is_none()) r->correction = py::str(correction).cast<std::string>();
-    r->request.group_size = 0;
-    if (!locale.is_none()) {
-        if (py::isinstance<py::str>(locale)) {
-            const std::string name = locale.cast<std::string>();
-            if (name != "C" && name != "POSIX") {
-                throw py::value_error("locale: None, \"C\", or (decimal, group, group_size)");
-            }
-        } else {
-            const py::tuple conventions = py::tuple(locale);
-            if (conventions.size() != 3) {
-                throw py::value_error("locale: None, \"C\", or (decimal, group, group_size)");
-            }
-            r->decimal = conventions[0].cast<std::string>();
-            r->group = conventions[1].cast<std::string>();
-            r->request.group_size = conventions[2].cast<int>();
-        }
+    ConventionsOf(locale, *r);
+    if (const char* rule = t54b_separator_rule(r->decimal.c_str(), r->group.c_str())) {
+        throw py::value_error(std::string("locale: ") + rule);
     }
+    r->quantity = TextOf(quantity, "quantity", r->decimal);
+    r->temperature = TextOf(temperature, "temperature", r->decimal);
+    r->density = TextOf(density, "density", r->decimal);
+    if (!correction.is_none()) r->correction = TextOf(correction, "correction", r->decimal);
     r->request.quantity = r->quantity.c_str();
     r->request.temperature = r->temperature.c_str();
     r->request.density = r->density.c_str();
@@ -157,8 +293,8 @@ template <typename Work>
 void DefOnRequest(py::module_& m, const char* name, Work work, const char* doc) {
     m.def(
         name,
-        [work](const std::string& quantity, const std::string& temperature,
-               const std::string& density, const py::object& correction, bool mass, bool air,
+        [work](const py::object& quantity, const py::object& temperature,
+               const py::object& density, const py::object& correction, bool mass, bool air,
                bool menu, const py::object& locale, int alphaDecimals) {
             const auto r = RequestOf(quantity, temperature, density, correction, mass, air, menu,
                                      locale, alphaDecimals);
@@ -190,6 +326,9 @@ class Refused(ValueError):
         self.number = number
         self.title = title
         self.text = text
+
+    def __reduce__(self):  # pickled whole, so that it crosses to another process
+        return (type(self), (self.number, self.title, self.text))
 )",
              scope);
     refused = new py::object(scope["Refused"]);
@@ -223,8 +362,10 @@ class Refused(ValueError):
             return texts;
         },
         "The window's calculation on texts: a dict of the texts it shows (vcf, volume15, "
-        "result, density_air); Refused for an input the window refuses. locale: None or "
-        "\"C\" for \".\", or (decimal, group, group_size).");
+        "result, density_air); Refused for an input the window refuses. Each input is a "
+        "text (str, or bytes in UTF-8) or a number (written as the shortest text that reads "
+        "back as it). locale: None or \"C\" for \".\", a locale name (\"de_DE\"), or "
+        "(decimal, group, group_size).");
 
     DefOnRequest(
         m, "explain",

@@ -4,9 +4,14 @@ refuses; the window's calculation, its refusals and its steps.
 
 usage: python_test.py MODULE_DIR LIBRARY
 """
+import concurrent.futures
 import ctypes
 import math
+import os
+import pickle
+import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, sys.argv.pop(1))
@@ -104,6 +109,124 @@ class Calculation(unittest.TestCase):
         self.assertEqual(printed["alpha_rounded"], 0.0013052)
         with self.assertRaises(table54b.Refused):
             table54b.explain("", "25.0", "0.8500")
+
+
+def refusal_number(work):
+    try:
+        work()
+    except table54b.Refused as refused:
+        return refused.number
+    return None
+
+
+def refuse_in_a_worker(quantity):
+    return table54b.calculate(quantity, "25.0", "0.8500")
+
+
+class Arguments(unittest.TestCase):
+    def test_a_nul_in_a_text_is_refused_as_the_window_refuses_that_field(self):
+        # (quantity, temperature, density, correction): the message of a field that is no
+        # number, wherever the NUL stands in it
+        cases = [(("120\x00garbage", "25.0", "0.8500", None), 4),
+                 (("\x00120", "25.0", "0.8500", None), 4),
+                 (("120", "25.0\x00", "0.8500", None), 6),
+                 (("120", "25.0", "0.85\x0000", None), 7),
+                 (("120", "25.0", "0.8500", "0.001\x00"), 7),
+                 ((b"120\x00", "25.0", "0.8500", None), 4)]
+        for (quantity, temperature, density, correction), number in cases:
+            for work in (table54b.calculate, table54b.explain):
+                self.assertEqual(refusal_number(lambda: work(
+                    quantity, temperature, density, correction=correction, air=True)),
+                    number, (work.__name__, quantity, temperature, density, correction))
+
+    def test_numbers_are_taken_where_texts_are_as_their_shortest_text(self):
+        typed = table54b.calculate("120", "25.1", "0.85", correction="0.0009", air=True)
+        for numbers in [(120, 25.1, 0.85, 0.0009), (numpy.int64(120), numpy.float64(25.1),
+                                                    numpy.float32(0.85), numpy.float32(0.0009)),
+                        (b"120", b"25.1", b"0.85", b"0.0009")]:
+            quantity, temperature, density, correction = numbers
+            self.assertEqual(table54b.calculate(quantity, temperature, density,
+                                                correction=correction, air=True), typed, numbers)
+        comma = table54b.calculate(120, 25.1, 0.85, locale=(",", ".", 3))
+        self.assertEqual(comma["volume15"], typed["volume15"].replace(".", ","))
+        self.assertEqual(refusal_number(lambda: table54b.calculate(10**400, 25, 0.85)), 4)
+        self.assertEqual(refusal_number(lambda: table54b.calculate(1e-7, 25, 0.85)), None)
+
+    def test_wrong_types_and_sizes_are_named(self):
+        type_errors = [
+            (lambda: table54b.calculate(None, "25", "0.85"), "quantity"),
+            (lambda: table54b.calculate("1", [25], "0.85"), "temperature"),
+            (lambda: table54b.calculate("1", "25", True), "density"),
+            (lambda: table54b.calculate("1", "25", "0.85", correction=object()), "correction"),
+            (lambda: table54b.calculate("1", "25", "0.85", locale=5), "locale"),
+            (lambda: table54b.calculate("1", "25", "0.85", locale=(",", ".", "3")), "size"),
+            (lambda: table54b.calculate("1", "25", "0.85", locale=(1, ".", 3)), "decimal"),
+            (lambda: table54b.vcf("850", 25), "density_kg_m3"),
+            (lambda: table54b.vcf(850, None), "temperature_c"),
+            (lambda: table54b.vcf(["850"], 25), "density_kg_m3"),
+            (lambda: table54b.vcf([850, None], 25), "density_kg_m3"),
+        ]
+        for work, name in type_errors:
+            with self.assertRaisesRegex(TypeError, name):
+                work()
+        value_errors = [
+            (lambda: table54b.vcf(10**400, 25), "density_kg_m3"),
+            (lambda: table54b.calculate("1", "25", "0.85", locale=(",", ".", 2**40)), "size"),
+            (lambda: table54b.calculate("1", "25", "0.85", locale=(",", ".", -1)), "size"),
+            (lambda: table54b.calculate("1", "25", "0.85", locale=(",",)), "locale"),
+            (lambda: table54b.calculate("1", "25", "0.85", locale="xx_NOWHERE"), "locale"),
+            (lambda: table54b.calculate(b"\xff", "25", "0.85"), "utf-8"),
+        ]
+        for work, name in value_errors:
+            with self.assertRaisesRegex(ValueError, name):
+                work()
+
+    def test_separators_no_number_reads_back_through_are_refused_by_their_rule(self):
+        rules = [(("5", "", 0), "digit"), (("-", "", 0), "sign"), (("e", "", 0), "e or E"),
+                 ((" ", "", 0), "blank"), (("", "", 0), "empty"), ((",", ",", 3), "differ"),
+                 ((b"\xff", "", 0), "UTF-8"), ((".", "\t", 3), "control")]
+        for locale, rule in rules:
+            with self.assertRaisesRegex(ValueError, rule):
+                table54b.calculate("6", "20", "0.8500", locale=locale)
+            with self.assertRaisesRegex(ValueError, rule):
+                table54b.explain("6", "20", "0.8500", locale=locale)
+        self.assertEqual(table54b.calculate("6", "20", "0.8500", locale="C")["volume15"],
+                         "5.975")
+
+    def test_a_locale_name_gives_its_conventions(self):
+        with tempfile.TemporaryDirectory() as folder:
+            made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                                   os.path.join(folder, "de_DE.UTF-8")],
+                                  capture_output=True)
+            if not os.path.exists(os.path.join(folder, "de_DE.UTF-8", "LC_NUMERIC")):
+                self.skipTest("no de_DE locale source here: " + made.stderr.decode())
+            os.environ["LOCPATH"] = folder
+            try:
+                by_name = table54b.calculate("12345", "25,0", "0,8500", locale="de_DE")
+                by_codeset = table54b.calculate("12345", "25,0", "0,8500",
+                                                locale="de_DE.UTF-8")
+            finally:
+                del os.environ["LOCPATH"]
+        by_tuple = table54b.calculate("12345", "25,0", "0,8500", locale=(",", ".", 3))
+        self.assertEqual(by_name, by_tuple)
+        self.assertEqual(by_codeset, by_tuple)
+        self.assertEqual(by_tuple["volume15"], "12.242,537")
+
+    def test_refused_crosses_processes_whole(self):
+        with self.assertRaises(table54b.Refused) as caught:
+            table54b.calculate("", "25.0", "0.8500")
+        again = pickle.loads(pickle.dumps(caught.exception))
+        self.assertIsInstance(again, table54b.Refused)
+        self.assertEqual((again.number, again.title, again.text),
+                         (1, "Enter Value", "Enter quantity of product."))
+        self.assertEqual(str(again), str(caught.exception))
+        with concurrent.futures.ProcessPoolExecutor(2) as pool:
+            good = pool.submit(refuse_in_a_worker, "120")
+            bad = pool.submit(refuse_in_a_worker, "-1")
+            self.assertEqual(good.result(timeout=120)["vcf"], "0.9917")
+            with self.assertRaises(table54b.Refused) as remote:
+                bad.result(timeout=120)
+        self.assertEqual(remote.exception.number, 4)
 
 
 if __name__ == "__main__":
