@@ -25,7 +25,6 @@ long LineBreaks(std::string_view text) {
 
 }  // namespace
 
-
 void CsvReader::CheckSizes(const std::string& field) const {
     if (field.size() > kMaxFieldBytes) {
         throw CsvError(line_, "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");

@@ -44,8 +44,7 @@ extern "C" {
 #define T54B_BUFFER_TOO_SMALL 7      /* the caller's buffer cannot hold the text */
 #define T54B_OUT_OF_MEMORY 8         /* no memory for the work */
 #define T54B_INTERNAL_ERROR 9        /* an unexpected failure; please report it */
-#define T54B_BAD_SEPARATOR 10        /* a separator no number can be read back through: see
-                                        t54b_request's decimal_separator */
+#define T54B_BAD_SEPARATOR 10        /* a separator under which numbers do not read back */
 
 /* ---- The factor ---------------------------------------------------------------------- */
 

@@ -1,12 +1,11 @@
 // The Python module table54b over the C library: scalars and numpy arrays of factors (the
 // arrays worked out without the GIL), the window's calculation and its steps.
+#include <langinfo.h>
+#include <locale.h>
 #include <pybind11/eval.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <table54b.h>
-
-#include <langinfo.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <charconv>
@@ -293,9 +292,9 @@ template <typename Work>
 void DefOnRequest(py::module_& m, const char* name, Work work, const char* doc) {
     m.def(
         name,
-        [work](const py::object& quantity, const py::object& temperature,
-               const py::object& density, const py::object& correction, bool mass, bool air,
-               bool menu, const py::object& locale, int alphaDecimals) {
+        [work](const py::object& quantity, const py::object& temperature, const py::object& density,
+               const py::object& correction, bool mass, bool air, bool menu,
+               const py::object& locale, int alphaDecimals) {
             const auto r = RequestOf(quantity, temperature, density, correction, mass, air, menu,
                                      locale, alphaDecimals);
             return work(r->request);

@@ -31,25 +31,19 @@ TEST_P(Separators, AreTakenOnlyWhenEveryNumberReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Separators,
-    ::testing::Values(SeparatorCase{"point", ".", "", true},
-                      SeparatorCase{"comma_and_point", ",", ".", true},
-                      SeparatorCase{"momayyez", "\xD9\xAB", "\xD9\xAC", true},
-                      SeparatorCase{"narrow_no_break_space_groups", ",", "\xE2\x80\xAF", true},
-                      SeparatorCase{"long", "<dot>", "'", true},
-                      SeparatorCase{"empty", "", "", false},
-                      SeparatorCase{"digit", "5", "", false},
-                      SeparatorCase{"digit_in_group", ".", "1", false},
-                      SeparatorCase{"minus", "-", "", false},
-                      SeparatorCase{"plus_in_group", ".", "+", false},
-                      SeparatorCase{"exponent", "e", "", false},
-                      SeparatorCase{"exponent_capital", ",", "E", false},
-                      SeparatorCase{"blank", " ", "", false},
-                      SeparatorCase{"blank_group", ",", " ", false},
-                      SeparatorCase{"tab", "\t", "", false},
-                      SeparatorCase{"control", "\x01", "", false},
-                      SeparatorCase{"same_twice", ",", ",", false},
-                      SeparatorCase{"not_utf8", "\xFF", "", false},
-                      SeparatorCase{"cut_utf8_group", ".", "\xE2\x80", false}),
+    ::testing::Values(
+        SeparatorCase{"point", ".", "", true}, SeparatorCase{"comma_and_point", ",", ".", true},
+        SeparatorCase{"momayyez", "\xD9\xAB", "\xD9\xAC", true},
+        SeparatorCase{"narrow_no_break_space_groups", ",", "\xE2\x80\xAF", true},
+        SeparatorCase{"long", "<dot>", "'", true}, SeparatorCase{"empty", "", "", false},
+        SeparatorCase{"digit", "5", "", false}, SeparatorCase{"digit_in_group", ".", "1", false},
+        SeparatorCase{"minus", "-", "", false}, SeparatorCase{"plus_in_group", ".", "+", false},
+        SeparatorCase{"exponent", "e", "", false},
+        SeparatorCase{"exponent_capital", ",", "E", false}, SeparatorCase{"blank", " ", "", false},
+        SeparatorCase{"blank_group", ",", " ", false}, SeparatorCase{"tab", "\t", "", false},
+        SeparatorCase{"control", "\x01", "", false}, SeparatorCase{"same_twice", ",", ",", false},
+        SeparatorCase{"not_utf8", "\xFF", "", false},
+        SeparatorCase{"cut_utf8_group", ".", "\xE2\x80", false}),
     [](const ::testing::TestParamInfo<SeparatorCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -35,11 +35,11 @@ Difference CompareGrid(form::AlphaRule rule, int alphaDecimals) {
 
 TEST(FusedMultiplyAddBuild, GivesTheLibrarysDoublesOverTheGrid) {
     if (!__builtin_cpu_supports("fma")) GTEST_SKIP() << "this CPU has no FMA instructions";
-    for (const auto& [rule, decimals] : {std::pair{form::AlphaRule::Window, 0},
-                                         std::pair{form::AlphaRule::Printed, 7}}) {
+    for (const auto& [rule, decimals] :
+         {std::pair{form::AlphaRule::Window, 0}, std::pair{form::AlphaRule::Printed, 7}}) {
         const Difference d = CompareGrid(rule, decimals);
-        EXPECT_EQ(d.count, 0) << "first at d = " << d.density << ", t = " << d.temperature
-                              << ": " << d.here << " against " << d.library;
+        EXPECT_EQ(d.count, 0) << "first at d = " << d.density << ", t = " << d.temperature << ": "
+                              << d.here << " against " << d.library;
     }
 }
 

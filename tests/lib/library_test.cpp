@@ -177,8 +177,8 @@ TEST(Library, RefusesSeparatorsNoNumberReadsBackThrough) {
     char json[16] = "untouched";
     size_t length = 7;
     const std::pair<const char*, const char*> refused[] = {
-        {"5", nullptr}, {"-", nullptr}, {"e", nullptr},   {" ", nullptr}, {"", nullptr},
-        {",", ","},     {"\xff", nullptr}, {".", "E"}, {".", "\t"}};
+        {"5", nullptr}, {"-", nullptr},    {"e", nullptr}, {" ", nullptr}, {"", nullptr},
+        {",", ","},     {"\xff", nullptr}, {".", "E"},     {".", "\t"}};
     for (const auto& [decimal, group] : refused) {
         r.decimal_separator = decimal;
         r.group_separator = group;
