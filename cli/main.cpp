@@ -178,10 +178,12 @@ const cli::Verb kVerbs[] = {
      0,
      "explain --quantity Q --temperature T --density D [the options of calc] [--json]",
      "  explain the same calculation step by step, one step a line with the operation\n"
-     "          that made it: the working density, d in kg/m3, the product group, alpha,\n"
-     "          dt, p, q, r, s, the factor, its 15-digit text, the factor used and the\n"
-     "          one shown, the results; each number in the shortest digits that read\n"
-     "          back as it. --json writes one JSON object instead.\n",
+     "          that made it: the quantity, the typed density and the correction as\n"
+     "          read, the working density, d in kg/m3, the product group, alpha, dt, p,\n"
+     "          q, r, s, the factor, its 15-digit text, the factor used and the one\n"
+     "          shown, the volume at 15 C and the result as the steps used them and as\n"
+     "          shown; each number in the shortest digits that read back as it. --json\n"
+     "          writes one JSON object instead.\n",
      Explain},
     {"batch",
      {"locale"},

@@ -10,8 +10,8 @@ CalcResult RunCalc(const CalcRequest& request, const calc::NumberFormat& format)
     return runner.Run(request);
 }
 
-const CalcResult& CalcRunner::Run(const CalcRequest& request) {
-    const RecordedMessages::Message* message = Calculate(request);
+const CalcResult& CalcRunner::Run(const CalcRequest& request, CalcTrace* trace) {
+    const RecordedMessages::Message* message = Calculate(request, trace);
     for (const ResultColumn& column : kResultColumns) {
         result_.*column.text = controls_.View(column.label);
     }
@@ -20,7 +20,8 @@ const CalcResult& CalcRunner::Run(const CalcRequest& request) {
     return result_;
 }
 
-const RecordedMessages::Message* CalcRunner::Calculate(const CalcRequest& request) {
+const RecordedMessages::Message* CalcRunner::Calculate(const CalcRequest& request,
+                                                       CalcTrace* trace) {
     controls_.Reopen();
     messages_.shown.clear();
     if (request.mass) SwitchToMass(controls_.Typing());
@@ -31,7 +32,7 @@ const RecordedMessages::Message* CalcRunner::Calculate(const CalcRequest& reques
     if (request.correction) controls_.Type(Control::Combo3, *request.correction);
     Calculation(controls_, messages_,
                 request.menu ? CalculationVersion::Menu : CalculationVersion::Button,
-                request.printed ? AlphaRule::Printed : AlphaRule::Window)
+                request.printed ? AlphaRule::Printed : AlphaRule::Window, trace)
         .Run();
     return messages_.shown.empty() ? nullptr : &messages_.shown.front();
 }

@@ -11,6 +11,8 @@
 
 namespace form {
 
+struct CalcTrace;
+
 // One calculation as the operator makes it in a freshly opened window.
 struct CalcRequest {
     std::string quantity;
@@ -57,10 +59,12 @@ class CalcRunner {
     explicit CalcRunner(const calc::NumberFormat& format) : controls_(format) {}
     // The controls hold views of the request's texts: LastControls() reads them while the
     // request lasts.
-    const CalcResult& Run(const CalcRequest& request);
+    // A trace, when given, gets the numbers the run's steps used (form/calculation.h).
+    const CalcResult& Run(const CalcRequest& request, CalcTrace* trace = nullptr);
     // The same run, its results left in the controls (LastControls().View of each column's
     // label); the message the window would have shown, or nullptr.
-    const RecordedMessages::Message* Calculate(const CalcRequest& request);
+    const RecordedMessages::Message* Calculate(const CalcRequest& request,
+                                               CalcTrace* trace = nullptr);
     // The controls as the last run left them.
     const RowControls& LastControls() const { return controls_; }
 

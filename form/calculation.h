@@ -20,13 +20,25 @@
 
 namespace form {
 
+// The numbers a run's later steps took from the controls, as they took them, for an
+// auditor's account of the run (form/explain.h). Only a run asked for them reads the two
+// that no step needs (resultUsed, the correction under Vacuum in the menu version).
+struct CalcTrace {
+    double quantity = 0;      // Text1 as read
+    double densityTyped = 0;  // Combo1 as read
+    double correction = 0;    // Combo3 as read, or the menu version's fixed correction
+    double volume15Used = 0;  // Label13's text as read back, before it is shown
+    double resultUsed = 0;    // Label14's text as read back, before it is shown
+};
+
 // One run of the calculation. Each step runs with one message armed; a failure of any
 // conversion or arithmetic ends the run with the message armed at that moment.
 template <typename RunView>
 class Calculation {
   public:
-    Calculation(RunView& c, MessageBox& messages, CalculationVersion version, AlphaRule rule)
-        : c_(c), messages_(messages), version_(version), rule_(rule) {}
+    Calculation(RunView& c, MessageBox& messages, CalculationVersion version, AlphaRule rule,
+                CalcTrace* trace = nullptr)
+        : c_(c), messages_(messages), version_(version), rule_(rule), trace_(trace) {}
 
     void Run() {
         armed_ = Message::CheckDensity;  // 1
@@ -99,16 +111,27 @@ class Calculation {
             const double r = RoundHalfEven(c_.Digits(Control::Label10), 4);
             c_.WriteNumber(Control::Label14, Divide(c_.Number(Control::Label13), r));
         }
+        if (trace_ != nullptr) Traced(button);
         // 10. display
         c_.WriteFixed(Control::Label10, 4);
         c_.WriteFixed(Control::Label13, 3);
         c_.WriteFixed(Control::Label14, 3);
     }
 
+    // The numbers as the steps above read them (each read again gives the same double).
+    void Traced(bool button) {
+        trace_->quantity = c_.Number(Control::Text1);
+        trace_->densityTyped = c_.Number(Control::Combo1);
+        trace_->correction = button ? c_.Number(Control::Combo3) : kMenuAirCorrection;
+        trace_->volume15Used = c_.Number(Control::Label13);
+        trace_->resultUsed = c_.Number(Control::Label14);
+    }
+
     RunView& c_;
     MessageBox& messages_;
     const CalculationVersion version_;
     const AlphaRule rule_;
+    CalcTrace* const trace_;
     Message armed_ = Message::CheckDensity;
 };
 

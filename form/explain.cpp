@@ -53,7 +53,7 @@ const char* AlphaOperation(calc::ProductRange group) {
 Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format) {
     Explanation e;
     CalcRunner runner(format);
-    const CalcResult& run = runner.Run(request);
+    const CalcResult& run = runner.Run(request, &e.used);
     if (run.message) {
         e.message = run.message;
         return e;
@@ -73,6 +73,8 @@ Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format
     e.vcfUsed = calc::RoundHalfEven(calc::DigitsOf(e.factor.vcf), 4);
     e.vcfShown = run.vcf;
     e.mass = request.mass;
+    e.air = request.air;
+    e.menu = request.menu;
     e.volume15 = run.volume15;
     e.result = run.result;
     e.densityAir = run.densityAir;
@@ -94,6 +96,11 @@ std::string ExplanationJson(const Explanation& e) {
         json += json.size() > 1 ? "," : "";
         json += Quoted(key) + ":" + Quoted(value);
     };
+    number("quantity", e.used.quantity);
+    text("mode", e.mass ? "mass" : "volume");
+    text("basis", e.air ? "air" : "vacuum");
+    number("density_typed", e.used.densityTyped);
+    number("correction", e.used.correction);
     text("density_text", e.densityText);
     number("density_kg_m3", e.densityKgM3);
     text("group", calc::NameOf(e.group));
@@ -109,7 +116,9 @@ std::string ExplanationJson(const Explanation& e) {
     text("vcf_text", e.vcfText);
     number("vcf_used", e.vcfUsed);
     text("vcf_shown", e.vcfShown);
+    number("volume15_used", e.used.volume15Used);
     text("volume15", e.volume15);
+    number("result_used", e.used.resultUsed);
     text("result", e.result);
     text("density_air", e.densityAir);
     return json + "}";
@@ -128,7 +137,16 @@ std::string ExplanationLines(const Explanation& e) {
         }
         lines += '\n';
     };
-    line("density", e.densityText, "the working density, kg/l");
+    const char* correction =
+        e.menu ? "the correction File > Calculate takes, kg/l" : "the correction as read, kg/l";
+    line("quantity", Shortest(e.used.quantity),
+         e.mass ? "the quantity as read, tonnes (mode: mass)"
+                : "the quantity as read, m3 (mode: volume)");
+    line("density_typed", Shortest(e.used.densityTyped), "the density as read, kg/l");
+    line("correction", Shortest(e.used.correction), correction);
+    line("density", e.densityText,
+         e.air ? "the working density: density_typed - correction, to 15 digits (basis: air)"
+               : "the working density: the density as typed (basis: vacuum)");
     line("d", Shortest(e.densityKgM3), "= density * 1000, kg/m3");
     line("group", calc::NameOf(e.group), "its product group");
     line("alpha", Shortest(e.alpha), std::string("= ") + AlphaOperation(e.group));
@@ -147,13 +165,22 @@ std::string ExplanationLines(const Explanation& e) {
     line("vcf_used", Shortest(e.vcfUsed), "vcf_text to 4 decimals, half to even");
     line("vcf_shown", e.vcfShown, "vcf_text to 4 decimals, half away from 0");
     if (e.mass) {
-        line("volume15", e.volume15, "= quantity / density, to 3 decimals");
-        line("result", e.result, "= volume15 / vcf_used, the observed volume");
+        line("volume15_used", Shortest(e.used.volume15Used),
+             "= quantity / density, to 15 significant digits");
+        line("volume15", e.volume15, "volume15_used to 3 decimals, half away from 0");
+        line("result_used", Shortest(e.used.resultUsed),
+             "= volume15_used / vcf_used, to 15 significant digits: the observed volume");
     } else {
-        line("volume15", e.volume15, "= quantity * vcf_used, to 3 decimals");
-        line("result", e.result, "= volume15 * density, the mass");
+        line("volume15_used", Shortest(e.used.volume15Used),
+             "= quantity * vcf_used, to 15 significant digits");
+        line("volume15", e.volume15, "volume15_used to 3 decimals, half away from 0");
+        line("result_used", Shortest(e.used.resultUsed),
+             "= volume15_used * density, to 15 significant digits: the mass");
     }
-    line("density_air", e.densityAir, "= the density less the correction");
+    line("result", e.result, "result_used to 3 decimals, half away from 0");
+    line("density_air", e.densityAir,
+         e.menu ? "not shown by File > Calculate"
+                : "= density_typed - correction, to 15 significant digits");
     return lines;
 }
 

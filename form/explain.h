@@ -9,6 +9,7 @@
 #include "calc/numeric_text.h"
 #include "calc/vcf54b.h"
 #include "form/calc_run.h"
+#include "form/calculation.h"
 
 namespace form {
 
@@ -28,6 +29,10 @@ struct Explanation {
     double vcfUsed = 0;                  // 4 decimals, half to even: the arithmetic's
     std::string vcfShown;                // 4 decimals, half away from zero: Label10's
     bool mass = false;                   // Mass mode: result is the observed volume
+    bool air = false;                    // the Air basis: the working density less the correction
+    bool menu = false;                   // File > Calculate: no density in air shown
+    CalcTrace used{};                    // the quantity, typed density, correction, and the
+                                         // volume and result as the steps read them back
     std::string volume15, result, densityAir;
 };
 
