@@ -45,7 +45,7 @@ class Calculation {
         try {
             Steps();
         } catch (const calc::CalcError&) {
-            Show(messages_, armed_);
+            Tell(armed_);
         }
     }
 
@@ -73,27 +73,26 @@ class Calculation {
         // 4. quantity mode
         const bool mass = c_.Text(Control::Label7) == "mt";
         // 5. empty inputs
-        if (c_.Text(Control::Text1).empty()) return Show(messages_, Message::EnterQuantity);
+        if (c_.Text(Control::Text1).empty()) return Tell(Message::EnterQuantity);
         if (c_.Text(Control::Combo2).empty()) {
-            return Show(messages_,
-                        mass && button ? Message::EnterTemperatureMass : Message::EnterTemperature);
+            return Tell(mass && button ? Message::EnterTemperatureMass : Message::EnterTemperature);
         }
         // 6. quantity
         armed_ = Message::CheckQuantity;
-        if (c_.Number(Control::Text1) < 0) return Show(messages_, Message::CheckQuantity);
+        if (c_.Number(Control::Text1) < 0) return Tell(Message::CheckQuantity);
         // 7. temperature
         armed_ = Message::CheckTemperature;
         const double temperature = c_.Number(Control::Combo2);
         const double lowest =
             rule_ == AlphaRule::Printed ? kLowestPrintedTemperature : kLowestTemperature;
         if (temperature < lowest || temperature > kHighestTemperature) {
-            return Show(messages_, Message::TemperatureRange);
+            return Tell(Message::TemperatureRange);
         }
         // 8. density; message 7 stays armed to the end
         armed_ = Message::CheckDensity;
         const double density = c_.Number(Control::Combo1);
         if (density < kLowestDensity || density > kHighestDensity) {
-            return Show(messages_, Message::CheckDensity);
+            return Tell(Message::CheckDensity);
         }
         // 9. results
         // with the temperature its text was read as in 7
@@ -116,6 +115,12 @@ class Calculation {
         c_.WriteFixed(Control::Label10, 4);
         c_.WriteFixed(Control::Label13, 3);
         c_.WriteFixed(Control::Label14, 3);
+    }
+
+    // A message names the temperatures the run's rule takes.
+    void Tell(Message message) {
+        Show(messages_, message,
+             rule_ == AlphaRule::Printed ? TemperatureRange::Printed : TemperatureRange::Window);
     }
 
     // The numbers as the steps above read them (each read again gives the same double).

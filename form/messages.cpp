@@ -2,14 +2,18 @@
 
 namespace form {
 
-MessageText TextOf(Message message) {
+MessageText TextOf(Message message, TemperatureRange range) {
     // The texts are the program's own, spelling included.
     constexpr std::string_view kEnterValue = "Enter Value";
     constexpr std::string_view kCheck = "Check inputed value";
     constexpr std::string_view kQuantity = "Enter quantity of product.";
-    constexpr std::string_view kTemperatureStop =
-        "Enter temperature from -18 to +95. Celsium degrees.";
-    constexpr std::string_view kTemperature = "Enter temperature from -18 to +95 Celsium degrees.";
+    const bool printed = range == TemperatureRange::Printed;
+    const std::string_view kTemperatureStop =
+        printed ? "Enter temperature from -40 to +95. Celsium degrees."
+                : "Enter temperature from -18 to +95. Celsium degrees.";
+    const std::string_view kTemperature =
+        printed ? "Enter temperature from -40 to +95 Celsium degrees."
+                : "Enter temperature from -18 to +95 Celsium degrees.";
     switch (message) {
         case Message::EnterQuantity:
             return {kEnterValue, kQuantity};
@@ -30,15 +34,17 @@ MessageText TextOf(Message message) {
 }
 
 int NumberOf(std::string_view title, std::string_view prompt) {
-    for (int n = 1; n <= 7; ++n) {
-        const MessageText text = TextOf(static_cast<Message>(n));
-        if (text.title == title && text.prompt == prompt) return n;
+    for (const TemperatureRange range : {TemperatureRange::Window, TemperatureRange::Printed}) {
+        for (int n = 1; n <= 7; ++n) {
+            const MessageText text = TextOf(static_cast<Message>(n), range);
+            if (text.title == title && text.prompt == prompt) return n;
+        }
     }
     return 0;
 }
 
-void Show(MessageBox& box, Message message) {
-    const MessageText text = TextOf(message);
+void Show(MessageBox& box, Message message, TemperatureRange range) {
+    const MessageText text = TextOf(message, range);
     box.Show(text.title, text.prompt);
 }
 

@@ -24,10 +24,14 @@ struct MessageText {
     std::string_view prompt;
 };
 
-MessageText TextOf(Message message);
+// Which temperatures the messages name: the window's, from -18; or, for a run under the
+// printed tables' rule (which only the command line and the library make), from -40.
+enum class TemperatureRange { Window, Printed };
+
+MessageText TextOf(Message message, TemperatureRange range = TemperatureRange::Window);
 // The message that has these texts; 0 for texts that are none of the seven.
 int NumberOf(std::string_view title, std::string_view prompt);
-void Show(MessageBox& box, Message message);
+void Show(MessageBox& box, Message message, TemperatureRange range = TemperatureRange::Window);
 
 // Keeps the message the window would show instead of showing it.
 class RecordedMessages : public MessageBox {

@@ -12,6 +12,7 @@
 #include "calc/numeric_text.h"
 #include "calc/vcf54b.h"
 #include "fake_controls.h"
+#include "form/calc_run.h"
 #include "form/commands.h"
 #include "form/window_factor.h"
 
@@ -88,6 +89,44 @@ TEST(PrintedTables, TheCalculationTakesTemperaturesFromMinus40InThePrintedRuleOn
     EXPECT_EQ(run(AlphaRule::Window, window), "");
     ASSERT_EQ(window.shown.size(), 1u);
     EXPECT_EQ(window.shown.front().second, "Enter temperature from -18 to +95 Celsium degrees.");
+}
+
+// Under the printed rule every message about the temperature names the range that rule takes;
+// the window's own texts stay as they are. (temperature typed, mass mode, message number)
+TEST(PrintedTables, TheTemperatureMessagesNameTheRangeOfTheRuleInForce) {
+    struct Case {
+        const char* temperature;
+        bool mass;
+        int number;
+        const char* window;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"-41", false, 5, "Enter temperature from -18 to +95 Celsium degrees.",
+         "Enter temperature from -40 to +95 Celsium degrees."},
+        {"96", true, 5, "Enter temperature from -18 to +95 Celsium degrees.",
+         "Enter temperature from -40 to +95 Celsium degrees."},
+        {"x", false, 6, "Enter temperature from -18 to +95. Celsium degrees.",
+         "Enter temperature from -40 to +95. Celsium degrees."},
+        {"", false, 2, "Enter temperature from -18 to +95. Celsium degrees.",
+         "Enter temperature from -40 to +95. Celsium degrees."},
+        {"", true, 3, "Enter temperature from -18 to +95 Celsium degrees.",
+         "Enter temperature from -40 to +95 Celsium degrees."},
+    };
+    for (const Case& c : cases) {
+        for (const AlphaRule rule : {AlphaRule::Window, AlphaRule::Printed}) {
+            CalcRequest r;
+            r.quantity = "100";
+            r.temperature = c.temperature;
+            r.density = "0.7100";
+            r.mass = c.mass;
+            r.printed = rule == AlphaRule::Printed;
+            const CalcResult result = RunCalc(r, calc::NumberFormat{});
+            ASSERT_TRUE(result.message) << c.temperature;
+            EXPECT_EQ(result.message->number, c.number) << c.temperature;
+            EXPECT_EQ(result.message->prompt, r.printed ? c.printed : c.window) << c.temperature;
+        }
+    }
 }
 
 }  // namespace
