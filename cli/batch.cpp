@@ -39,13 +39,15 @@ bool IsWord(std::string_view text, std::string_view word) {
     return true;
 }
 
-// A header's name as the batch matches it: blanks around it dropped, in lower case.
-std::string HeaderKey(std::string_view name) {
-    const std::size_t first = name.find_first_not_of(" \t");
+// The text without the blanks (spaces, tabs) around it, as a number is read.
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
-    name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
-    return Lower(name);
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+// A header's name as the batch matches it: blanks around it dropped, in lower case.
+std::string HeaderKey(std::string_view name) { return Lower(Trimmed(name)); }
 
 // Where each known column stands in the file's header; the other columns are the
 // auditor's own (a ticket number, a tank) and go out as they came in.
@@ -78,34 +80,63 @@ Header ReadHeader(const std::vector<std::string_view>& names, long line) {
     return header;
 }
 
+// A refusal of the command line's own, before any calculation.
+struct Refusal {
+    const char* message;
+    int code;
+};
+constexpr Refusal kBadMode{"mode must be volume or mass", kBadModeCode};
+constexpr Refusal kBadBasis{"basis must be vacuum or air", kBadBasisCode};
+
 // The row's request, or the reason it is refused before any calculation.
-std::optional<std::string> RequestOf(const Header& h, const std::vector<std::string_view>& row,
-                                     CalcRequest& request) {
+const Refusal* RequestOf(const Header& h, const std::vector<std::string_view>& row,
+                         CalcRequest& request) {
     request.quantity = h.Field(row, kQuantity);
     request.temperature = h.Field(row, kTemperature);
     request.density = h.Field(row, kDensity);
-    const std::string_view mode = h.Field(row, kMode);
+    const std::string_view mode = Trimmed(h.Field(row, kMode));
     request.mass = IsWord(mode, "mass");
-    if (!mode.empty() && !request.mass && !IsWord(mode, "volume")) {
-        return "mode must be volume or mass";
-    }
-    const std::string_view basis = h.Field(row, kBasis);
+    if (!mode.empty() && !request.mass && !IsWord(mode, "volume")) return &kBadMode;
+    const std::string_view basis = Trimmed(h.Field(row, kBasis));
     request.air = IsWord(basis, "air");
-    if (!basis.empty() && !request.air && !IsWord(basis, "vacuum")) {
-        return "basis must be vacuum or air";
-    }
+    if (!basis.empty() && !request.air && !IsWord(basis, "vacuum")) return &kBadBasis;
     const std::string_view correction = h.Field(row, kCorrection);
     request.correction.reset();
     if (!correction.empty()) request.correction = std::string(correction);
-    return std::nullopt;
+    return nullptr;
 }
+
+const std::array<std::string, kLastCode + 1> kCodeTexts = [] {
+    std::array<std::string, kLastCode + 1> texts;
+    for (int n = 1; n <= kLastCode; ++n) texts[static_cast<std::size_t>(n)] = std::to_string(n);
+    return texts;
+}();
 
 // How much of the output a batch keeps before handing it on.
 constexpr std::size_t kHandOverBytes = 64 * 1024;
 
 }  // namespace
 
-void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed) {
+std::string BatchSummary::Line() const {
+    long refusedRows = 0;
+    std::string codes;
+    for (int n = 1; n <= kLastCode; ++n) {
+        const long count = refused[static_cast<std::size_t>(n)];
+        if (count == 0) continue;
+        refusedRows += count;
+        codes += (codes.empty() ? " (" : ", ") + ("code " + std::to_string(n)) + ": " +
+                 std::to_string(count);
+    }
+    if (!codes.empty()) codes += ")";
+    return std::to_string(rows) + " rows read, " + std::to_string(computed) + " computed, " +
+           std::to_string(refusedRows) + " refused" + codes + ", " + std::to_string(malformed) +
+           " malformed";
+}
+
+void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed,
+              BatchSummary* summary) {
+    BatchSummary own;
+    BatchSummary& counts = summary != nullptr ? *summary : own;
     CsvReader reader(in);
     std::vector<std::string_view> row;
     if (!reader.NextView(row)) throw CsvError(1, "the file has no header line");
@@ -122,7 +153,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     CalcRequest request;
     request.printed = printed;
     CalcRunner runner(format);
-    std::string code;
+    std::string ragged;
     // The rows are handed to the output some at a time, and always before a read that may
     // wait for more input (the output is flushed then) and before an error ends the batch.
     const auto handOver = [&text, &out] {
@@ -133,25 +164,34 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     text.clear();
     try {
         while (reader.NextView(row)) {
-            if (row.size() != header.size) {
-                throw CsvError(reader.RecordLine(), std::to_string(row.size()) +
-                                                        " fields where the header has " +
-                                                        std::to_string(header.size));
-            }
             // The row's own fields go out as they came: a plain line's bytes as they are (CSV
             // writes its fields back so), any other row field by field.
             const std::string_view plain = reader.PlainLine();
             fields.clear();
             if (plain.empty()) fields.assign(row.begin(), row.end());
-            const std::optional<std::string> refused = RequestOf(header, row, request);
-            if (refused) {
+            ++counts.rows;
+            if (row.size() != header.size) {
+                ++counts.malformed;
+                if (row.size() < header.size) {
+                    fields.insert(fields.end(), header.size - row.size(), std::string_view());
+                }
+                ragged = std::to_string(row.size()) + " fields where the header has " +
+                         std::to_string(header.size);
                 fields.insert(fields.end(), kResultColumns.size(), std::string_view());
-                fields.insert(fields.end(), {*refused, ""});  // refused before the window sees it
+                fields.insert(fields.end(), {ragged, kCodeTexts[kRaggedRowCode]});
+            } else if (const Refusal* refused = RequestOf(header, row, request)) {
+                ++counts.refused[static_cast<std::size_t>(refused->code)];
+                fields.insert(fields.end(), kResultColumns.size(), std::string_view());
+                fields.insert(fields.end(), {refused->message,
+                                             kCodeTexts[static_cast<std::size_t>(refused->code)]});
             } else if (const auto* message = runner.Calculate(request)) {
+                ++counts.refused[static_cast<std::size_t>(message->number)];
                 fields.insert(fields.end(), kResultColumns.size(), std::string_view());
-                code = std::to_string(message->number);
-                fields.insert(fields.end(), {message->prompt, code});
+                fields.insert(
+                    fields.end(),
+                    {message->prompt, kCodeTexts[static_cast<std::size_t>(message->number)]});
             } else {
+                ++counts.computed;
                 for (const ResultColumn& column : kResultColumns) {
                     fields.push_back(runner.LastControls().View(column.label));
                 }

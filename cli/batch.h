@@ -1,20 +1,43 @@
 #pragma once
 
+#include <array>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "calc/numeric_text.h"
 
 namespace cli {
 
+// The codes of the rows the command line refuses itself, after the window's seven.
+inline constexpr int kBadModeCode = 8;     // mode is neither volume nor mass
+inline constexpr int kBadBasisCode = 9;    // basis is neither vacuum nor air
+inline constexpr int kRaggedRowCode = 10;  // a row whose field count is not the header's
+inline constexpr int kLastCode = kRaggedRowCode;
+
+// How a batch went: the rows read, and what became of them.
+struct BatchSummary {
+    long rows = 0;
+    long computed = 0;
+    std::array<long, kLastCode + 1> refused{};  // by code, 1 to 9
+    long malformed = 0;                         // code 10
+    // One line: "N rows read, N computed, N refused (code C: N, ...), N malformed".
+    std::string Line() const;
+};
+
 // Reads calculations as CSV (header quantity,temperature,density and, if wanted, mode
 // (volume/mass), basis (vacuum/air) and correction, in any order) and writes each row as it
 // is read: its own fields, then vcf, volume15, result, density_air and message (the prompt
 // of the message the window would show; the results are then empty). Each row is one run
-// in a freshly opened window. Throws CsvError for a malformed file, ReadError for input
-// that cannot be read, after writing every row before either, and WriteError as soon as a
-// row cannot be written. printed: every row with the printed tables' α.
+// in a freshly opened window. A row with more or fewer fields than the header is a row of
+// its own (code 10): a short one padded with empty fields to the header's count, a long one
+// with all its fields, then the empty results, the message "N fields where the header has
+// M" and its code; the batch goes on. Throws CsvError for a file it cannot read on in (no
+// header, a quote never closed, bytes that are not UTF-8, a field or record beyond the
+// limits), ReadError for input that cannot be read, after writing every row before either,
+// and WriteError as soon as a row cannot be written. printed: every row with the printed
+// tables' α. `summary`, when given, is kept up to date row by row, also when it throws.
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
-              bool printed = false);
+              bool printed = false, BatchSummary* summary = nullptr);
 
 }  // namespace cli

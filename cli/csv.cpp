@@ -86,8 +86,23 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     return true;
 }
 
+namespace {
+
+bool IsBlanks(std::string_view text) { return text.find_first_not_of(" \t") == text.npos; }
+
+}  // namespace
+
 bool CsvReader::NextView(std::vector<std::string_view>& fields) {
+    // A line of nothing but blanks is a blank line, as an empty one is: no record.
+    do {
+        if (!NextRecordView(fields)) return false;
+    } while (fields.size() == 1 && !quoted_ && IsBlanks(fields.front()));
+    return true;
+}
+
+bool CsvReader::NextRecordView(std::vector<std::string_view>& fields) {
     plainLine_ = {};
+    quoted_ = false;
     try {
         Start();
         if (TakePlainLine(fields)) return true;
@@ -198,6 +213,7 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
         std::string& field = nextField();
         const long fieldLine = line_;
         if (c == '"') {
+            quoted_ = true;
             const long quoteLine = line_;
             for (;;) {
                 c = Get();

@@ -36,7 +36,8 @@ class CsvReader {
     explicit CsvReader(std::istream& in) : CsvReader(*in.rdbuf()) {}
     explicit CsvReader(std::streambuf& in) : in_(in) {}
 
-    // The next record's fields; false at the end of the input. Empty lines are skipped; a
+    // The next record's fields; false at the end of the input. Empty lines and lines of
+    // nothing but blanks (spaces, tabs) are skipped; a
     // UTF-8 byte-order mark at the start is dropped. Fields keep their bytes, line breaks
     // inside quotes included. Throws CsvError for an unterminated quote, a stray quote, text
     // that is not UTF-8, or a field or record beyond the limits above; a ReadError of the
@@ -57,6 +58,7 @@ class CsvReader {
 
   private:
     void Start();  // the byte-order mark dropped, once
+    bool NextRecordView(std::vector<std::string_view>& fields);  // blank lines included
     bool ReadRecord(std::vector<std::string>& fields);
     // A record that is one plain line already in the buffer (no quote, no CR but one before
     // its LF, shorter than a field may be) is taken in one piece; false leaves any other
@@ -91,6 +93,7 @@ class CsvReader {
     std::size_t taken_ = 0;        // bytes taken from the input so far
     std::size_t recordStart_ = 0;  // taken_ where the record began
     bool started_ = false;
+    bool quoted_ = false;             // a field of the last record was quoted
     std::vector<std::string> owned_;  // the fields of a record read byte by byte
     std::vector<std::string_view> views_;
     std::string_view plainLine_;

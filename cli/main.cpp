@@ -78,6 +78,14 @@ int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
     return 0;
 }
 
+bool ErrorsGoToATerminal() {
+#ifdef _WIN32
+    return _isatty(2) != 0;
+#else
+    return isatty(2) != 0;
+#endif
+}
+
 int OpenInput(const std::string& file) {
     if (file == "-") return 0;
 #ifdef _WIN32
@@ -100,8 +108,10 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     cli::FdInput input(fd, &standardOutput);
     std::istream in(&input);
     int status = 0;
+    cli::BatchSummary summary;
     try {
-        cli::RunBatch(in, std::cout, format, a.flags.contains("printed"));
+        cli::RunBatch(in, std::cout, format, a.flags.contains("printed"), &summary);
+        if (summary.malformed > 0) status = kDataError;
     } catch (const cli::CsvError& e) {
         status = kDataError;
         if (!OutputWritten()) return CannotWrite();  // every row before the fault is out
@@ -110,6 +120,10 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
         status = kIoError;
         if (!OutputWritten()) return CannotWrite();
         std::cerr << "table54b-cli: cannot read " << name << ", " << e.what() << '\n';
+    }
+    if (a.flags.contains("summary") || ErrorsGoToATerminal()) {
+        if (!OutputWritten()) return CannotWrite();
+        std::cerr << "table54b-cli: " << name << ": " << summary.Line() << '\n';
     }
 #ifndef _WIN32
     if (fd != 0) ::close(fd);
@@ -187,17 +201,24 @@ const cli::Verb kVerbs[] = {
      Explain},
     {"batch",
      {"locale"},
-     {"printed"},
+     {"printed", "summary"},
      {},
      1,
-     "batch [FILE] [--printed] [--locale NAME]",
+     "batch [FILE] [--printed] [--locale NAME] [--summary]",
      "  batch   the same for every row of a CSV file (standard input without FILE or\n"
      "          with -): header quantity,temperature,density, optionally mode\n"
      "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
      "          order; other columns are kept in their places. Writes each row with\n"
      "          vcf,volume15,result,density_air,message,code added (code: the\n"
-     "          message's number, 1 to 7). A malformed file stops at the line named on\n"
-     "          standard error (status 65).\n",
+     "          message's number, 1 to 7; 8 a mode, 9 a basis it does not know; 10 a\n"
+     "          row whose field count is not the header's, padded with empty fields\n"
+     "          or with its extra fields kept). The run goes on past refused and\n"
+     "          ragged rows, and ends with status 65 if any row was ragged. What it\n"
+     "          cannot read past (a quote never closed, text that is not UTF-8, a\n"
+     "          field or record over the limits) stops it at the line named on\n"
+     "          standard error, status 65, every row before it written. --summary (or\n"
+     "          a terminal as standard error) ends with one line there: rows read,\n"
+     "          computed, refused by code, malformed.\n",
      Batch},
     {"table",
      {"density", "temperature", "decimals", "locale"},

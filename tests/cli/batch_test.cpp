@@ -59,7 +59,7 @@ const std::string kEveryKindOut =
     "10,95,1.075,,,,0.9502,9.502,10.215,1.074,,\r\n"
     "120,25.0,0.8500,,air,0.9,,,,,Ente density from 0.650 to 1.075,7\r\n"
     "\"1\"\"2\",25.0,0.8500,,,,,,,,Enter quantity of product.,4\r\n"
-    "120,25.0,0.8500,tonnes,,,,,,,mode must be volume or mass,\r\n"
+    "120,25.0,0.8500,tonnes,,,,,,,mode must be volume or mass,8\r\n"
     "\"multi\nline\",25.0,0.8500,,,,,,,,Enter quantity of product.,4\r\n";
 
 TEST(Batch, GoodRefusedAndEdgeRowsGiveTheExpectedCsv) {
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMessage, BatchMessageCode,
                                            CodeCase{"TemperatureOutOfRange", "120,96,0.8500,", "5"},
                                            CodeCase{"TemperatureNoNumber", "120,warm,0.8500,", "6"},
                                            CodeCase{"DensityOutOfRange", "120,25.0,0.6,", "7"},
-                                           CodeCase{"RefusedBeforeTheWindow",
-                                                    "120,25.0,0.8500,tonnes", ""}),
+                                           CodeCase{"UnknownMode", "120,25.0,0.8500,tonnes", "8"},
+                                           CodeCase{"RaggedRow", "120,25.0", "10"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // A name the error repeats is repeated whole, a blank that is a control byte escaped.
@@ -224,11 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"DuplicateColumn", "quantity,temperature,density,quantity\n", 1, ""},
         MalformedCase{"DuplicateColumnInAnotherCase", "Quantity,temperature,density, QUANTITY\n", 1,
                       ""},
-        MalformedCase{"TooManyFields",
-                      "quantity,temperature,density\n120,25.0,0.8500\n120,25.0,0.8500,9\n", 3,
-                      kHeaderOut + kTypicalOut},
-        MalformedCase{"TooFewFields", "quantity,temperature,density\n\n\n120,25.0\n", 4,
-                      kHeaderOut},
         MalformedCase{"UnterminatedQuote",
                       "quantity,temperature,density\n120,25.0,0.8500\n120,\"25.0,0.8500\n1,2,3\n",
                       3, kHeaderOut + kTypicalOut},
@@ -255,9 +250,69 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"RecordBeyondTheLimit", "quantity,temperature,density\n" + kLongRecord, 2,
                       kHeaderOut},
         MalformedCase{"LineCountsBreaksInsideQuotes",
-                      "quantity,temperature,density\n\"1\n2\",25.0,0.8500\n9,9\n", 4,
+                      "quantity,temperature,density\n\"1\n2\",25.0,0.8500\n9,\"\n", 4,
                       kHeaderOut + "\"1\n2\",25.0,0.8500,,,,,Enter quantity of product.,4\r\n"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A row with more or fewer fields than the header is a row of its own, and every ticket after
+// it is computed: a short one padded to the header's count, a long one with all its fields.
+TEST(Batch, ARaggedRowIsARowOfItsOwnAndTheRunGoesOn) {
+    std::string in = "quantity,temperature,density\n";
+    std::string expected = kHeaderOut;
+    BatchSummary summary;
+    for (int i = 0; i < 2000; ++i) {
+        if (i == 1000) {
+            in += "120,25.0,0.8500,9\n";
+            expected += "120,25.0,0.8500,9,,,,,4 fields where the header has 3,10\r\n";
+        } else if (i == 1500) {
+            in += "\"1\n2\",25.0\n";
+            expected += "\"1\n2\",25.0,,,,,,2 fields where the header has 3,10\r\n";
+        } else {
+            in += "120,25.0,0.8500\n";
+            expected += kTypicalOut;
+        }
+    }
+    std::istringstream stream(in);
+    std::ostringstream out;
+    RunBatch(stream, out, kPlainFormat, false, &summary);
+    EXPECT_EQ(out.str(), expected);
+    EXPECT_EQ(summary.rows, 2000);
+    EXPECT_EQ(summary.computed, 1998);
+    EXPECT_EQ(summary.malformed, 2);
+    EXPECT_EQ(summary.Line(), "2000 rows read, 1998 computed, 0 refused, 2 malformed");
+}
+
+// A line of only blanks and tabs gives no row, as an empty line does; a quoted blank field
+// is a field.
+TEST(Batch, ALineOfBlanksIsABlankLine) {
+    EXPECT_EQ(Batch("quantity,temperature,density\n   \n\t \r\n120,25.0,0.8500\n \t\n"),
+              kHeaderOut + kTypicalOut);
+    EXPECT_EQ(Batch("quantity,temperature,density\n\" \"\n"),
+              kHeaderOut + " ,,,,,,,1 fields where the header has 3,10\r\n");
+}
+
+// The command line's own refusals have codes after the window's seven, and blanks around a
+// mode or a basis are taken as around a number; the summary counts them by code.
+TEST(Batch, ModeAndBasisRefusalsHaveTheirCodes) {
+    std::istringstream in(
+        "quantity,temperature,density,mode,basis\n"
+        "100,25.0,0.8500, Mass ,\tair \n"
+        "120,25.0,0.8500,tonnes,\n"
+        "120,25.0,0.8500,,ground\n"
+        ",25.0,0.8500,,\n");
+    std::ostringstream out;
+    BatchSummary summary;
+    RunBatch(in, out, kPlainFormat, false, &summary);
+    EXPECT_EQ(out.str(),
+              "quantity,temperature,density,mode,basis,vcf,volume15,result,density_air,message,"
+              "code\r\n"
+              "100,25.0,0.8500, Mass ,\tair ,0.9917,117.786,118.771,0.849,,\r\n"
+              "120,25.0,0.8500,tonnes,,,,,,mode must be volume or mass,8\r\n"
+              "120,25.0,0.8500,,ground,,,,,basis must be vacuum or air,9\r\n"
+              ",25.0,0.8500,,,,,,,Enter quantity of product.,1\r\n");
+    EXPECT_EQ(summary.Line(),
+              "4 rows read, 1 computed, 3 refused (code 1: 1, code 8: 1, code 9: 1), 0 malformed");
+}
 
 TEST(Batch, ALimitMessageSaysWhatIsTooLong) {
     const std::pair<std::string, std::string> cases[] = {

@@ -96,7 +96,24 @@ for args in "" "frobnicate" "calc --quantity 1" "calc --quantity 1 --temperature
     grep -q "^Usage:" "$work/err"; check "usage line for '$args'" 0 $?
 done
 
-printf 'quantity,temperature,density\n120,25.0,0.8500\n1,2\n' >"$work/bad.csv"
+printf 'quantity,temperature,density\n120,25.0,0.8500\n1,2\n120,25.0,0.8500\n' >"$work/ragged.csv"
+"$cli" batch "$work/ragged.csv" >"$work/out" 2>"$work/err"; status=$?
+check "ragged row status at the end" 65 "$status"
+check "ragged row is a row, the run goes on" 4 "$(wc -l <"$work/out" | tr -d ' ')"
+check "ragged row's message and code" "$(printf '1,2,,,,,,2 fields where the header has 3,10\r')" \
+    "$(sed -n 3p "$work/out")"
+check "no summary unless asked or a terminal" "" "$(cat "$work/err")"
+"$cli" batch --summary "$work/ragged.csv" >"$work/out" 2>"$work/err"
+check "summary" "table54b-cli: $work/ragged.csv: 3 rows read, 2 computed, 0 refused, 1 malformed" \
+    "$(cat "$work/err")"
+
+if command -v script >/dev/null; then  # standard error a terminal: the summary unasked
+    script -qec "'$cli' batch '$work/ragged.csv' >/dev/null" /dev/null </dev/null >"$work/tty"
+    grep -q "3 rows read, 2 computed, 0 refused, 1 malformed" "$work/tty"
+    check "summary on a terminal" 0 $?
+fi
+
+printf 'quantity,temperature,density\n120,25.0,0.8500\n1,"2\n' >"$work/bad.csv"
 "$cli" batch "$work/bad.csv" >"$work/out" 2>"$work/err"; status=$?
 check "malformed status" 65 "$status"
 check "malformed keeps rows" 2 "$(wc -l <"$work/out" | tr -d ' ')"
