@@ -191,7 +191,7 @@ const cli::Verb kVerbs[] = {
      {"quantity", "temperature", "density"},
      0,
      "explain --quantity Q --temperature T --density D [the options of calc] [--json]",
-     "  explain the same calculation step by step, one step a line with the operation\n"
+     "  explain  the same calculation step by step, one step a line with the operation\n"
      "          that made it: the quantity, the typed density and the correction as\n"
      "          read, the working density, d in kg/m3, the product group, alpha, dt, p,\n"
      "          q, r, s, the factor, its 15-digit text, the factor used and the one\n"
