@@ -302,11 +302,16 @@ void AppendCsvFields(std::string& out, std::string_view plainStart,
     char* at = out.data() + start;
     if (!plainStart.empty()) std::memcpy(at, plainStart.data(), plainStart.size());
     at += plainStart.size();
+    // A record of one field of blanks alone is quoted, or it would read back as a blank line.
+    const bool lone =
+        plainStart.empty() && fields.size() == 1 && !fields[0].empty() && IsBlanks(fields[0]);
     bool first = plainStart.empty();
     for (std::string_view f : fields) {
         if (!first) *at++ = ',';
         first = false;
+        if (lone) *at++ = '"';
         at = PutField(at, f);
+        if (lone) *at++ = '"';
     }
     *at++ = '\r';
     *at++ = '\n';

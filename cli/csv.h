@@ -102,7 +102,8 @@ class CsvReader {
 using calc::FirstNonUtf8;
 using calc::IsUtf8;
 
-// Appends one record, quoting the fields that need it, ended by CRLF.
+// Appends one record, quoting the fields that need it (and a lone field of blanks, which
+// would read back as a blank line), ended by CRLF.
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields);
 // The same for a record whose first fields are already written as CSV (`plainStart`, a
 // plain line's own bytes; empty: none), the others following them.

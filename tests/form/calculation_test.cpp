@@ -27,11 +27,7 @@ using testing::Refusals;
 using testing::WorkedRuns;
 
 int NumberOf(const std::pair<std::string, std::string>& shown) {
-    for (int n = 1; n <= 7; ++n) {
-        const MessageText t = TextOf(static_cast<Message>(n));
-        if (shown.first == t.title && shown.second == t.prompt) return n;
-    }
-    return 0;
+    return form::NumberOf(shown.first, shown.second);
 }
 
 void RunEntry(FakeControls& c, RecordingMessageBox& box, Entry entry) {

@@ -1,13 +1,11 @@
 #include "calculation_cases.h"
 
-#include "calc/numeric_text.h"
-#include "calc/vcf54b.h"
-
 namespace form::testing {
 namespace {
 
 const Inputs kTypical{"120", "25.0", "0.8500"};
-const std::string kVcf850At25 = calc::NumberText(calc::VCF54bInterpolerad(850, "25.0"));
+// Label10 as the factor's step writes it: 0.99167184249770335 to 15 significant digits.
+const std::string kVcf850At25 = "0.991671842497703";
 
 }  // namespace
 

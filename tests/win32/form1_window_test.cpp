@@ -38,13 +38,7 @@ class Form1Window : public ::testing::Test {
 };
 std::unique_ptr<Form1Driver> Form1Window::driver;
 
-int NumberOf(const Shown& shown) {
-    for (int n = 1; n <= 7; ++n) {
-        const form::MessageText t = form::TextOf(static_cast<form::Message>(n));
-        if (shown.title == t.title && shown.prompt == t.prompt) return n;
-    }
-    return 0;
-}
+int NumberOf(const Shown& shown) { return form::NumberOf(shown.title, shown.prompt); }
 
 TEST_F(Form1Window, OpensWithTheDescriptionsCaptionsTextsAndMenus) {
     EXPECT_EQ(WindowText(driver->Window()), form::kForm1Window.caption);
