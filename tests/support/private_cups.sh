@@ -6,11 +6,17 @@
 #   table54b-test        A4 (the PPD's default), the default queue
 #   table54b-letter      US Letter
 #   table54b-borderless  borderless US Letter as its default media
-#   private_cups.sh start DIR   starts it; prints the socket to give as CUPS_SERVER
-#   private_cups.sh stop DIR    stops it by its PID
+#   private_cups.sh start DIR [OWNER]  starts it; prints the socket to give as CUPS_SERVER.
+#                                      With OWNER (a process id), the scheduler is stopped,
+#                                      and a DIR under /tmp removed, when OWNER ends, however
+#                                      it ends (a test killed at its timeout included).
+#   private_cups.sh stop DIR           stops it by its PID
+# The filters run as the scheduler's user (lp) and read the jobs in DIR/spool: DIR must be in
+# a folder lp can pass through, as /tmp is (a checkout in a 0700 home folder is not).
 set -eu
 command=$1
 dir=$2
+owner=${3:-}
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 sock="$dir/run/cups.sock"
 
@@ -51,6 +57,11 @@ CONF
     setsid /usr/sbin/cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" \
         </dev/null >"$dir/log/cupsd.out" 2>&1 &
     echo $! >"$dir/run/test-cupsd.pid"
+    if [ -n "$owner" ]; then
+        case "$dir" in /tmp/?*) remove=yes ;; *) remove=no ;; esac
+        setsid sh -c 'tail --pid="$1" -f /dev/null; "$2" stop "$3"; [ "$4" = yes ] && rm -rf "$3"' \
+            watchdog "$owner" "$0" "$dir" "$remove" </dev/null >/dev/null 2>&1 &
+    fi
     export CUPS_SERVER="$sock"
     tries=0
     until lpstat -r 2>/dev/null | grep -q 'scheduler is running'; do

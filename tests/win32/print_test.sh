@@ -17,7 +17,7 @@ fi
 mkdir -p "$work"
 dir=$(mktemp -d /tmp/table54b-wine-cups-XXXXXX)  # a short path: the socket's must be short
 trap '"$cups_script" stop "$dir"; rm -rf "$dir"' EXIT
-"$cups_script" start "$dir" >/dev/null || { echo "FAIL the private scheduler did not start"; exit 1; }
+"$cups_script" start "$dir" $$ >/dev/null || { echo "FAIL the private scheduler did not start"; exit 1; }
 chmod 711 "$dir" "$dir/spool"  # the filters run as lp and read the job there
 export CUPS_SERVER="$dir/run/cups.sock"
 wprogram="Z:$(echo "$program" | tr / '\\')"

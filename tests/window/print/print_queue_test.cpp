@@ -61,8 +61,10 @@ std::string FileText(const fs::path& path) {
     return text.str();
 }
 
-// The scheduler lives in the build tree (or a short folder of /tmp when the socket's path
-// would be too long for a Unix socket) for the whole test program.
+// The scheduler lives in a folder of its own under /tmp for the whole test program: its
+// filters run as lp and must reach the jobs in its spool, which a checkout in a closed home
+// folder would not let them, and a Unix socket's path must be short. It is stopped, and its
+// folder removed, when this process ends, however it ends.
 class PrivateCups : public ::testing::Environment {
   public:
     void SetUp() override {
@@ -70,18 +72,17 @@ class PrivateCups : public ::testing::Environment {
             skipReason = "the private scheduler is tested as root";
             return;
         }
-        dir = fs::absolute(TABLE54B_PRINT_QUEUE_DIR).string();
-        if (dir.size() > 80) {
-            char pattern[] = "/tmp/table54b-cups-XXXXXX";
-            dir = mkdtemp(pattern);
-        }
-        const Output started = Shell(Quoted(script) + " start " + Quoted(dir));
+        char pattern[] = "/tmp/table54b-cups-XXXXXX";
+        dir = mkdtemp(pattern);
+        const Output started =
+            Shell(Quoted(script) + " start " + Quoted(dir) + " " + std::to_string(getpid()));
         ASSERT_EQ(started.status, 0) << started.text;
         socket = dir + "/run/cups.sock";
         UseServer(socket);
     }
     void TearDown() override {
-        if (!dir.empty()) Shell(Quoted(script) + " stop " + Quoted(dir));
+        if (!dir.empty())
+            Shell(Quoted(script) + " stop " + Quoted(dir) + "; rm -rf " + Quoted(dir));
     }
 
     static void UseServer(const std::string& server) {
@@ -173,6 +174,7 @@ class PrintQueue : public ::testing::Test {
         Lp("for q in table54b-test table54b-letter table54b-borderless; do cupsenable $q; "
            "cupsaccept $q; done; lpadmin -d table54b-test");
         spoolBefore = FilesIn(cups->dir + "/spool");
+        errorLogBefore = ErrorLog().size();
         Open(nullptr);
     }
     void TearDown() override { PrivateCups::UseServer(cups->socket); }
@@ -214,10 +216,12 @@ class PrintQueue : public ::testing::Test {
         return fresh;
     }
     // The one document this test submitted, once the scheduler is done with it (at most
-    // 30 s on a loaded machine); empty when there is not exactly one.
+    // 30 s on a loaded machine); empty when there is not exactly one. A job the scheduler
+    // gave up on ends the wait at once: its reason is in the error log.
     fs::path TheSpooledDocument() const {
         for (int i = 0; i < 300; ++i) {
             if (Lp("lpstat -o").text.empty() && !NewSpooledDocuments().empty()) break;
+            if (ErrorLog().size() > errorLogBefore && JobFailed()) return {};
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         const auto documents = NewSpooledDocuments();
@@ -238,8 +242,15 @@ class PrintQueue : public ::testing::Test {
         return attributes.substr(at + key.size() + 2, std::size_t{high} * 256 + low);
     }
     std::string ErrorLog() const { return FileText(cups->dir + "/log/error_log"); }
+    // What the scheduler logged since the test began says a job's filter or backend failed.
+    bool JobFailed() const {
+        const std::string since = ErrorLog().substr(errorLogBefore);
+        return since.find("Filter failed") != std::string::npos ||
+               since.find("Backend failed") != std::string::npos;
+    }
 
     std::set<fs::path> spoolBefore;
+    std::size_t errorLogBefore = 0;
     std::shared_ptr<testing::RecordingMessageBox> messages;
     std::unique_ptr<Form1> form;
 };
