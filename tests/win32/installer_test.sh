@@ -47,6 +47,13 @@ check "installed cli runs" "$(printf 'vcf\t0.9917')" \
     "$("$run" "$target/table54b-cli.exe" calc --quantity 120 --temperature 25.0 --density 0.8500 | head -1 | tr -d '\n')"
 check "Apps & features entry" yes "$("$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B' /v DisplayVersion 2>/dev/null | grep -q '2.1.0' && echo yes)"
 menu=$(find "${WINEPREFIX:-$build/wine/prefix}/drive_c/users" -name 'TABLE 54B.lnk' 2>/dev/null | head -1)
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B'
+value() { "$run" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+size=$(value EstimatedSize)
+check "Apps & features knows the size" yes "$([ -n "$size" ] && [ $((size)) -gt 1000 ] && echo yes)"
+quiet=$(value QuietUninstallString)
+check "the quiet uninstall runs in place" "\"$wtarget\\Uninstall.exe\" /S _?=$wtarget" "$quiet"
+check "the library carries its version" yes "$(strings -e l "$target/table54b.dll" | grep -qx '2.1.0.0' && strings -e l "$target/table54b.dll" | grep -qx 'TABLE 54B calculation library' && echo yes)"
 check "Start-menu entry" yes "$([ -n "$menu" ] && echo yes)"
 
 # With the program running, neither the installer nor the uninstaller goes on: silently they
@@ -58,23 +65,34 @@ program=$!
 check "the installed program shows its window" 0 $?
 "$run" "$installer" /S "/D=$wtarget"
 check "installer refuses while the program runs" 2 $?
+# The quiet uninstall as Apps & features and winget run it.
 "$run" "$target/Uninstall.exe" /S "_?=$wtarget"
-check "uninstaller refuses while the program runs" 2 $?
+check "the quiet uninstall refuses while the program runs" 2 $?
 check "the program's folder is still there" yes "$([ -f "$target/table54b.exe" ] && echo yes)"
 check "the Apps & features entry is still there" yes "$("$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B' >/dev/null 2>&1 && echo yes)"
 "$run" "$build/tests/win32/window_driver.exe" - exit
 wait $program
 
+"$run" "$target/Uninstall.exe" /S "_?=$wtarget"
+check "the quiet uninstall's status" 0 $?
+check "the quiet uninstall removed the programs" gone "$([ -e "$target/table54b.exe" ] && echo still-there || echo gone)"
+# Its own file goes with a copy of it once it has ended (a bound, not a pace).
+i=0
+while [ -e "$target" ] && [ $i -lt 1200 ]; do i=$((i + 1)); sleep 0.1; done
+check "uninstalled folder" gone "$([ -e "$target" ] && echo still-there || echo gone)"
+check "uninstalled entry" gone "$("$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B' >/dev/null 2>&1 && echo still-there || echo gone)"
+check "uninstalled Start-menu entry" gone "$([ -n "$menu" ] && [ -e "$menu" ] && echo still-there || echo gone)"
+
+# The uninstaller as the interactive UninstallString starts it: it runs on from a copy of
+# itself; wait for it to finish (a bound, not a pace).
+"$run" "$installer" /S "/D=$wtarget"
 "$run" "$target/Uninstall.exe" /S
-# The uninstaller runs on from a copy of itself; wait for it to finish (a bound, not a pace).
 i=0
 while [ -e "$target/table54b.exe" ] || [ -e "$target" ]; do
     i=$((i + 1))
     [ $i -gt 1200 ] && break
     sleep 0.1
 done
-check "uninstalled folder" gone "$([ -e "$target" ] && echo still-there || echo gone)"
-check "uninstalled entry" gone "$("$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TABLE 54B' >/dev/null 2>&1 && echo still-there || echo gone)"
-check "uninstalled Start-menu entry" gone "$([ -n "$menu" ] && [ -e "$menu" ] && echo still-there || echo gone)"
+check "uninstalled from its copy" gone "$([ -e "$target" ] && echo still-there || echo gone)"
 
 [ $failures -eq 0 ] && echo "all passed"
