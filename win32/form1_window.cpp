@@ -383,14 +383,28 @@ void Form1Window::Exit() {
     PostQuitMessage(0);
 }
 
+bool Form1Window::InAnOpenList(HWND target) const {
+    for (const form::Control c :
+         {form::Control::Combo1, form::Control::Combo2, form::Control::Combo3}) {
+        const HWND combo = Child(c);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (combo == nullptr || !GetComboBoxInfo(combo, &info)) continue;
+        if (target != combo && target != info.hwndItem && target != info.hwndList) continue;
+        return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    }
+    return false;
+}
+
 bool Form1Window::Navigate(MSG& msg) {
     if (about_.Handle() != nullptr && IsDialogMessageW(about_.Handle(), &msg)) return true;
     if (hwnd_ == nullptr) return false;
     // The window has no default button: Enter runs no command, whichever control has the
-    // focus (an open list, a window of its own, still takes it to choose its entry).
+    // focus. In a list that is open it chooses the highlighted entry, as a combo box does.
     const bool enter =
         (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_CHAR) &&
         msg.wParam == VK_RETURN;
+    if (enter && InAnOpenList(msg.hwnd)) return false;
     if (enter && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) return true;
     const HWND vacuum = Child(form::Control::Option3), air = Child(form::Control::Option4);
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) OptionTabStops(vacuum, air);

@@ -68,6 +68,9 @@ class Form1Window : public PrintLookWindow {
     }
 
   private:
+    // True when the target is a list of the window that is open: its combo box, the box's
+    // edit field or its list.
+    bool InAnOpenList(HWND target) const;
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     LRESULT Handle(UINT message, WPARAM wp, LPARAM lp);
     void Build();

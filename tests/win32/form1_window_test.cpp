@@ -297,6 +297,31 @@ TEST_F(Form1Window, AListClosedWithoutAChoiceKeepsTheTypedText) {
     d.SetText("Combo2", "");
 }
 
+// Enter in an open list chooses the entry the arrows moved to and closes the list, as a combo
+// box does; with the list closed it still runs no command.
+TEST_F(Form1Window, EnterInAnOpenListChoosesTheHighlightedEntry) {
+    Form1Driver& d = *driver;
+    const HWND combo = d.Child("Combo2");
+    const HWND edit = GetWindow(combo, GW_CHILD);
+    for (int i = 0; i < 12 && d.Focus() != edit; ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), edit);
+    d.SetText("Combo2", "20.0");
+    d.Key(VK_F4);
+    ASSERT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) << "the list did not open";
+    d.Key(VK_DOWN);
+    d.Key(VK_DOWN);
+    d.Key(VK_RETURN);
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) << "Enter left the list open";
+    EXPECT_EQ(d.Text("Combo2"), "20.2");
+    d.Key(VK_F4);  // opened and closed again without a choice: the choice stays
+    d.Key(VK_ESCAPE);
+    EXPECT_EQ(d.Text("Combo2"), "20.2");
+    d.Key(VK_RETURN);
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(d.Text("Combo2"), "20.2");
+    d.SetText("Combo2", "");
+}
+
 // Closing the calculator while the About box is open leaves the box up; the program ends
 // when the box closes too: no program runs on without a window.
 TEST(Form1WindowClose, TheProgramEndsWhenItsLastWindowCloses) {
