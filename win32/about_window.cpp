@@ -166,6 +166,17 @@ LRESULT AboutWindow::Handle(UINT message, WPARAM wp, LPARAM lp) {
         case WM_CLOSE:
             Close();
             return 0;
+        case WM_ACTIVATE:
+            // Back from a message box, another window or the system information tool: the
+            // focus where it was.
+            if (LOWORD(wp) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(hwnd, focus)) lastFocus_ = focus;
+            } else if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(hwnd, lastFocus_)) {
+                SetFocus(lastFocus_);
+                return 0;
+            }
+            break;
         case WM_NCDESTROY:
             if (picture_ != nullptr) DestroyIcon(picture_);
             picture_ = nullptr;
@@ -183,7 +194,10 @@ void AboutWindow::RunSysInfo() {
     const auto probe = about::SystemFileProbe();
     const auto launcher = about::SystemLauncher();
     Win32MessageBox notice(hwnd_);
+    const HWND focus = GetFocus();
     about::StartSysInfo({*registry, *probe, *launcher, notice});
+    // Back from its message: the focus where it was, as after the calculator's own.
+    if (focus != nullptr && IsWindow(focus) && IsChild(hwnd_, focus)) SetFocus(focus);
 }
 
 }  // namespace win32

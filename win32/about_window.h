@@ -35,6 +35,7 @@ class AboutWindow {
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
     HICON picture_ = nullptr;
+    HWND lastFocus_ = nullptr;  // the control that had the focus when the box was left
     std::function<void()> closed_;
 };
 

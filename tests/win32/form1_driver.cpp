@@ -112,6 +112,8 @@ std::vector<Shown> Form1Driver::Click(std::string_view name) {
     return RunToEnd(Child(name), BM_CLICK, 0, 0);
 }
 
+std::vector<Shown> Form1Driver::Press(HWND button) { return RunToEnd(button, BM_CLICK, 0, 0); }
+
 std::vector<Shown> Form1Driver::Menu(std::string_view item) {
     return RunToEnd(window_, WM_COMMAND, static_cast<WPARAM>(MenuId(item)), 0);
 }

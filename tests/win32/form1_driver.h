@@ -37,6 +37,8 @@ class Form1Driver {
     // with OK and returned in order.
     std::vector<Shown> Click(std::string_view name);
     std::vector<Shown> Menu(std::string_view item);
+    // The same for a button of another of the program's windows (the About box's).
+    std::vector<Shown> Press(HWND button);
 
     // The control with the keyboard focus in the program's window, or null.
     HWND Focus() const;

@@ -366,5 +366,30 @@ TEST_F(Form1Window, HelpAboutShowsOneBoxWithTheVersionAndOkClosesIt) {
     EXPECT_EQ(d.FindOwnWindow(kAboutClass), nullptr);
 }
 
+// After About's own message the focus is back on "System Info...", and after the box was left
+// for the calculator and came back, it is where it was.
+TEST_F(Form1Window, TheFocusComesBackInTheAboutBoxAfterItsMessage) {
+    Form1Driver& d = *driver;
+    EXPECT_TRUE(d.Menu("frmAboutItem").empty());
+    const HWND box = d.FindOwnWindow(kAboutClass);
+    ASSERT_NE(box, nullptr);
+    const form::ControlRow& row = form::AboutRowOf(form::AboutRole::SystemInfo);
+    const HWND sysInfo = GetDlgItem(box, ControlId(form::kAboutControls, row.name));
+    for (int i = 0; i < 6 && d.Focus() != sysInfo; ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), sysInfo);
+    const std::vector<Shown> shown = d.Press(sysInfo);
+    if (shown.empty()) GTEST_SKIP() << "this Wine has a system information tool";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().prompt, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(d.Focus(), sysInfo) << "the focus after the message";
+    SetForegroundWindow(d.Window());
+    d.Key(VK_SHIFT);  // taken once the activation has come through
+    SetForegroundWindow(box);
+    d.Key(VK_SHIFT);
+    EXPECT_EQ(d.Focus(), sysInfo) << "the focus after the box was left and came back";
+    SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(d.FindOwnWindow(kAboutClass), nullptr);
+}
+
 }  // namespace
 }  // namespace win32::testing
