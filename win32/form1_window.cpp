@@ -254,6 +254,7 @@ void Form1Window::FitResult(HWND field) {
     if (reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)) != fitted.font) {
         SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.font), TRUE);
     }
+    if (!fitted.whole) ShowCut(field, text);
     bool& cut = cut_[field];
     if (cut || !fitted.whole) {
         cut = !fitted.whole;
@@ -291,6 +292,7 @@ void Form1Window::BackFromThePage() {
         SendMessageW(kept.field, WM_SETFONT, reinterpret_cast<WPARAM>(kept.font), TRUE);
         SendMessageW(kept.field, EM_SETSEL, LOWORD(kept.selection), HIWORD(kept.selection));
         SendMessageW(kept.field, EM_SCROLLCARET, 0, 0);
+        if (form::IsResult(RowOf(kept.field))) FitResult(kept.field);  // cut again, if it was
     }
     onScreen_.clear();
 }

@@ -1,6 +1,7 @@
 #include "win32/result_field.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "win32/dialog_font.h"
 
@@ -50,8 +51,60 @@ void PaintFrame(HWND field) {
     ReleaseDC(field, dc);
 }
 
-LRESULT CALLBACK ResultProc(HWND field, UINT message, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+// A result cut at the legible size: the field shows its start and "…", and gives its whole
+// text to whoever asks for it (a screen reader, the tooltip, Copy).
+struct CutText {
+    bool cut = false;
+    std::wstring whole;
+};
+constexpr wchar_t kCutTextProperty[] = L"Table54B.CutText";
+
+void CopyToClipboard(HWND field, const std::wstring& text) {
+    if (!OpenClipboard(field)) return;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* at = GlobalLock(memory)) {
+            std::memcpy(at, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+LRESULT CALLBACK ResultProc(HWND field, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
+                            DWORD_PTR data) {
+    auto& text = *reinterpret_cast<CutText*>(data);
     switch (message) {
+        case WM_SETTEXT:
+            text.cut = false;  // a new text, whole until it is cut again
+            text.whole.clear();
+            return DefSubclassProc(field, message, wp, lp);
+        case WM_GETTEXT:
+            if (!text.cut) return DefSubclassProc(field, message, wp, lp);
+            if (wp == 0) return 0;
+            {
+                const std::size_t n = std::min(text.whole.size(), static_cast<std::size_t>(wp) - 1);
+                auto* out = reinterpret_cast<wchar_t*>(lp);
+                text.whole.copy(out, n);
+                out[n] = L'\0';
+                return static_cast<LRESULT>(n);
+            }
+        case WM_GETTEXTLENGTH:
+            if (!text.cut) return DefSubclassProc(field, message, wp, lp);
+            return static_cast<LRESULT>(text.whole.size());
+        case WM_COPY:
+            if (!text.cut) return DefSubclassProc(field, message, wp, lp);
+            CopyToClipboard(field, text.whole);
+            return 0;
+        case WM_NCDESTROY:
+            RemovePropW(field, kCutTextProperty);
+            RemoveWindowSubclass(field, &ResultProc, 1);
+            delete &text;
+            return DefSubclassProc(field, message, wp, lp);
         case WM_NCCALCSIZE:
             PlaceClient(field, *reinterpret_cast<RECT*>(lp));
             return 0;
@@ -79,7 +132,9 @@ HWND MakeResultField(HWND parent, int id, const RECT& place, HINSTANCE instance)
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     if (field == nullptr) return nullptr;
     SendMessageW(field, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(field, &ResultProc, 1, 0);
+    auto* text = new CutText;
+    SetPropW(field, kCutTextProperty, text);
+    SetWindowSubclass(field, &ResultProc, 1, reinterpret_cast<DWORD_PTR>(text));
     SetWindowLongPtrW(field, GWL_STYLE, GetWindowLongPtrW(field, GWL_STYLE) | WS_BORDER);
     SetWindowPos(field, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -126,6 +181,15 @@ std::wstring StartWithEllipsis(HWND field, std::wstring_view text) {
     SelectObject(dc, old);
     ReleaseDC(field, dc);
     return shown;
+}
+
+void ShowCut(HWND field, std::wstring_view whole) {
+    const std::wstring shown = StartWithEllipsis(field, whole);
+    SetWindowTextW(field, shown.c_str());
+    auto* text = static_cast<CutText*>(GetPropW(field, kCutTextProperty));
+    if (text == nullptr) return;
+    text->whole.assign(whole);
+    text->cut = true;
 }
 
 FittedSize FitToField(HWND field, std::wstring_view text, FontSizes& sizes, int largest,

@@ -47,4 +47,10 @@ FittedSize FitToField(HWND field, std::wstring_view text, FontSizes& sizes, int 
 // a number cut on paper must not read as whole.
 std::wstring StartWithEllipsis(HWND field, std::wstring_view text);
 
+// A result too wide for its field at the legible size: the field shows its start with "…"
+// after it, so that no cut number reads as whole on the screen, while its text as asked for
+// (WM_GETTEXT: a screen reader, the tooltip, an automation tool) and Copy stay `whole`. The
+// next text written into the field ends it.
+void ShowCut(HWND field, std::wstring_view whole);
+
 }  // namespace win32

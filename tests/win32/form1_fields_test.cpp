@@ -48,6 +48,27 @@ class Form1Fields : public ::testing::Test {
         Click("Command3");
     }
 
+    // What an edit field draws: its own line, not the text it gives when asked.
+    static std::wstring Shown(HWND field) {
+        std::wstring line(4096, L'\0');
+        line[0] = static_cast<wchar_t>(line.size());
+        const auto n = SendMessageW(field, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line.data()));
+        line.resize(static_cast<std::size_t>(n));
+        return line;
+    }
+    static std::wstring Clipboard() {
+        std::wstring text;
+        if (!OpenClipboard(nullptr)) return text;
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* at = static_cast<const wchar_t*>(GlobalLock(data))) {
+                text = at;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        return text;
+    }
+
     // The text's width in the control's font against the room its client area has.
     bool ShownWhole(HWND field) const {
         const std::wstring text = Wide(WindowText(field));
@@ -150,9 +171,19 @@ TEST_F(Form1Fields, AResultTooLongForTheLegibleSizeIsWholeInItsTipAndToAScreenRe
     EXPECT_EQ(FontTenths(volume, window->Dpi()), form::kLegibleTenthsOfAPoint);
     EXPECT_EQ(window->TipOf(volume), L"Volume at 15 \u00B0C, m3\n" + whole);
     EXPECT_EQ(ReadAloud(volume).value, whole);
+    // On the screen it ends in "…", so that no cut number reads as another; Copy gives it
+    // whole.
+    const std::wstring shown = Shown(volume);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), L'\u2026');
+    EXPECT_EQ(whole.substr(0, shown.size() - 1), shown.substr(0, shown.size() - 1));
+    SendMessageW(volume, EM_SETSEL, 0, -1);
+    SendMessageW(volume, WM_COPY, 0, 0);
+    EXPECT_EQ(Clipboard(), whole);
 
     Calculate("100", "25.0", "0.8500");
     EXPECT_EQ(window->TipOf(volume), L"Volume at 15 \u00B0C, m3");
+    EXPECT_EQ(Shown(volume), Wide(WindowText(volume)));
 }
 
 TEST_F(Form1Fields, OnThePageTheQuantityIsShownFromItsStartAndNoCutNumberReadsAsWhole) {
