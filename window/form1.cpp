@@ -36,6 +36,7 @@
 #include "window/printable_window.h"
 #include "window/qt_platform.h"
 #include "window/result_accessible.h"
+#include "window/result_label.h"
 #include "window/step_list_model.h"
 #include "window/widget_controls.h"
 
@@ -165,7 +166,9 @@ QWidget* Form1::AddLine(const ControlRow& row) {
 }
 
 QWidget* Form1::AddLabel(const ControlRow& row) {
-    auto* label = new QLabel(client_);
+    auto* label = row.border == form::Border::FixedSingle && !row.sizesItself
+                      ? new ResultLabel(client_)
+                      : new QLabel(client_);
     // A result is read to a screen reader by its caption and its value: marked before any
     // change makes the platform ask for the label's accessible face.
     if (row.border == form::Border::FixedSingle) MarkAsResult(*label);

@@ -3,6 +3,7 @@
 // screen's pixels.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -12,6 +13,7 @@
 #include "form1_fixture.h"
 #include "window/fit_text.h"
 #include "window/frm_about.h"
+#include "window/result_label.h"
 
 namespace window {
 namespace {
@@ -147,10 +149,22 @@ TEST_P(LargeResults, KeepEveryDigitLegibleOnScreenAndWholeOnThePage) {
         ExpectLegible(*label, "Form1");
         if (GetParam().wholeOnScreen) {
             ExpectLabelFits(*label, "Form1");
+            EXPECT_EQ(dynamic_cast<const ResultLabel*>(label)->ShownText(), label->text());
         } else {
             EXPECT_TRUE(label->alignment() & Qt::AlignLeft) << "shown from its start";
             EXPECT_TRUE(label->toolTip().endsWith("\n" + label->text()))
                 << label->toolTip().toStdString();
+            // On the screen it ends in "…": no cut number reads as another. Its text, and
+            // what a selection of it copies, stay whole.
+            const auto* field = dynamic_cast<const ResultLabel*>(label);
+            ASSERT_NE(field, nullptr) << result;
+            const QString drawn = field->ShownText();
+            EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+            EXPECT_TRUE(label->text().startsWith(drawn.chopped(1))) << drawn.toStdString();
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(drawn),
+                      label->contentsRect().width() - label->indent());
+            label->setSelection(0, static_cast<int>(label->text().size()));
+            EXPECT_EQ(label->selectedText(), label->text());
         }
     }
     EXPECT_EQ(Label("Label13")->geometry(), places[0]);

@@ -1,0 +1,31 @@
+#include "window/result_label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
+namespace window {
+
+int ResultLabel::Room() const { return contentsRect().width() - std::max(indent(), 0) - 1; }
+
+QString ResultLabel::ShownText() const {
+    const QString whole = text();
+    if (whole.contains('\n')) return whole;
+    const QFontMetrics metrics(font());
+    if (metrics.horizontalAdvance(whole) <= Room()) return whole;
+    return metrics.elidedText(whole, Qt::ElideRight, Room());
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = ShownText();
+    if (shown == text()) return QLabel::paintEvent(event);
+    QFrame::paintEvent(event);  // the border alone
+    QPainter painter(this);
+    QRect room = contentsRect();
+    room.setLeft(room.left() + std::max(indent(), 0));
+    style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
+                          shown, foregroundRole());
+}
+
+}  // namespace window
