@@ -419,6 +419,15 @@ void Form1Window::Command(int id, int code) {
         typedText_.Notified(GetDlgItem(hwnd_, id), code);
         return;
     }
+    if (code == EN_KILLFOCUS) {
+        // A text field that is not being edited shows its text from its first character.
+        const HWND edit = GetDlgItem(hwnd_, id);
+        if (RowOf(edit).kind == Kind::TextBox) {
+            SendMessageW(edit, EM_SETSEL, 0, 0);
+            SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+        }
+        return;
+    }
     // A menu entry's command, or a control's when it is clicked (both come as code 0).
     if (code != BN_CLICKED) return;
     const std::string_view source = NameOfId(id);

@@ -72,6 +72,12 @@ bool WheelOnlyWithFocus::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+bool FromItsStartWhenLeft::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) edit->setCursorPosition(0);
+    return false;
+}
+
 Form1::Form1() : Form1(Services{}) {}
 
 Form1::Form1(Services services, QWidget* parent)
@@ -118,6 +124,7 @@ QWidget* Form1::AddControl(const ControlRow& row) {
         case Kind::TextBox: {
             auto* edit = new QLineEdit(client_);
             edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+            edit->installEventFilter(&fromItsStartWhenLeft_);
             w = edit;
             break;
         }

@@ -22,6 +22,13 @@ class WheelOnlyWithFocus : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// A text field that is not being edited shows its text from its first character: a long
+// quantity left with the cursor at its end would show only its last digits.
+class FromItsStartWhenLeft : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // The calculator window. Its controls are the calculator's whole state; each click runs one
 // command of form/commands.h on them. The window is made from its description
 // (form/window_description.h).
@@ -66,6 +73,7 @@ class Form1 : public QMainWindow, private form::CommandHost {
     void CommandDone() override;
 
     WheelOnlyWithFocus wheelOnlyWithFocus_;
+    FromItsStartWhenLeft fromItsStartWhenLeft_;
     Services services_;
     calc::NumberFormat format_;
     std::unique_ptr<WidgetControls> controls_;

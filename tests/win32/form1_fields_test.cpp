@@ -4,6 +4,7 @@
 // its caption; the results selectable and copied; the tooltips from the description.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -184,6 +185,23 @@ TEST_F(Form1Fields, AResultTooLongForTheLegibleSizeIsWholeInItsTipAndToAScreenRe
     Calculate("100", "25.0", "0.8500");
     EXPECT_EQ(window->TipOf(volume), L"Volume at 15 \u00B0C, m3");
     EXPECT_EQ(Shown(volume), Wide(WindowText(volume)));
+}
+
+// A long quantity typed in, the caret at its end, shows its first character once the field
+// is left (CALCULATE pressed), not only its last digits.
+TEST_F(Form1Fields, ALongQuantityShowsItsStartOnceTheFieldIsLeft) {
+    const HWND quantity = At("Text1");
+    for (const char* typed : {"125000.12345", "987654321.12345"}) {
+        SetFocus(quantity);
+        Type("Text1", typed);
+        const auto end = static_cast<WPARAM>(std::strlen(typed));
+        SendMessageW(quantity, EM_SETSEL, end, static_cast<LPARAM>(end));  // as typing leaves it
+        SendMessageW(quantity, EM_SCROLLCARET, 0, 0);
+        SetFocus(At("Command3"));
+        EXPECT_EQ(LOWORD(SendMessageW(quantity, EM_CHARFROMPOS, 0, MAKELPARAM(2, 2))), 0)
+            << typed << " is not shown from its start";
+        EXPECT_EQ(WindowText(quantity), typed);
+    }
 }
 
 TEST_F(Form1Fields, OnThePageTheQuantityIsShownFromItsStartAndNoCutNumberReadsAsWhole) {

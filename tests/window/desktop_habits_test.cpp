@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QWheelEvent>
+#include <cstring>
 
 #include "form1_fixture.h"
 
@@ -50,6 +51,19 @@ TEST_F(DesktopHabits, ResultsCanBeSelectedAndTakeNoFocus) {
     Get<QPushButton>("Command3")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Get<QWidget>("Command2"));
+}
+
+// A long quantity typed in shows its first character once the field is left (CALCULATE
+// pressed), not only its last digits; back in the field, the cursor goes where it is put.
+TEST_F(DesktopHabits, ALongQuantityShowsItsStartOnceTheFieldIsLeft) {
+    for (const char* typed : {"125000.12345", "987654321.12345"}) {
+        Text1()->setFocus();
+        TypeQuantity(typed);
+        ASSERT_EQ(Text1()->cursorPosition(), static_cast<int>(std::strlen(typed)));
+        Get<QPushButton>("Command3")->setFocus();
+        EXPECT_EQ(Text1()->cursorPosition(), 0) << typed;
+        EXPECT_EQ(Text1()->text().toStdString(), typed);
+    }
 }
 
 TEST_F(DesktopHabits, TheWheelChangesOnlyTheListWithTheFocus) {
