@@ -345,7 +345,43 @@ void Form1Window::Layout() {
         if (form::IsResult(row)) FitResult(w);
     }
     layout_->PlaceDegreeMarks(hwnd_);
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    RunTheRuleTheWidth(client.right);
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+POINT Form1Window::SmallestFrame() const {
+    RECT needed{0, 0, 0, 0};
+    for (const ControlRow& row : form::kForm1Controls) {
+        RECT place = layout_->PlaceOf(row);
+        if (row.kind == Kind::ComboBox) place.bottom = place.top + layout_->Scale(row.place.height);
+        if (row.kind == Kind::ShadowLine || row.kind == Kind::HighlightLine) {
+            place.right = place.left + layout_->Scale(row.place.width);
+        }
+        UnionRect(&needed, &needed, &place);
+    }
+    RECT frame{0, 0, needed.right, needed.bottom};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), TRUE,
+                             0, static_cast<UINT>(layout_->Dpi()));
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void Form1Window::RunTheRuleTheWidth(int clientWidth) {
+    // The rule under the menu bar runs the window's width at any size, a maximised one
+    // too: as much short of its right edge as the layout draws it.
+    const int designed = layout_->Scale(form::kForm1Window.place.width);
+    for (const ControlRow& row : form::kForm1Controls) {
+        if ((row.kind != Kind::ShadowLine && row.kind != Kind::HighlightLine) ||
+            row.place.left != 0) {
+            continue;
+        }
+        const RECT place = layout_->PlaceOf(row);
+        const int width = place.right - place.left;
+        SetWindowPos(Child(row.name), nullptr, 0, 0,
+                     std::max(width, clientWidth - (designed - width)), place.bottom - place.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void Form1Window::DpiChanged(int dpi, const RECT& suggested) {
@@ -492,6 +528,14 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wp, LPARAM lp) {
         case WM_DPICHANGED:
             DpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return 0;
+        case WM_GETMINMAXINFO:
+            if (layout_ == nullptr) break;
+            // Never smaller than the controls need: none is clipped.
+            reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = SmallestFrame();
+            return 0;
+        case WM_SIZE:
+            if (layout_ != nullptr && wp != SIZE_MINIMIZED) RunTheRuleTheWidth(LOWORD(lp));
+            break;
         case WM_CLOSE:
             // The program goes on while the About box is open.
             ShowWindow(hwnd, SW_HIDE);

@@ -68,6 +68,9 @@ class Form1Window : public PrintLookWindow {
     }
 
   private:
+    // The window's smallest frame: its controls all in its client area.
+    POINT SmallestFrame() const;
+    void RunTheRuleTheWidth(int clientWidth);
     // True when the target is a list of the window that is open: its combo box, the box's
     // edit field or its list.
     bool InAnOpenList(HWND target) const;

@@ -254,6 +254,36 @@ void Form1::BuildControls() {
     }
 
     qt::WalkInTabOrder(*client_, form::kForm1Controls);
+
+    // The window is never made smaller than its controls need: none is clipped.
+    QRect needed;
+    for (const QWidget* w : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        needed |= w->geometry();
+    }
+    client_->setMinimumSize(needed.right() + 1, needed.bottom() + 1);
+    client_->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) RunTheRuleTheWidth();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::RunTheRuleTheWidth() {
+    // The rule under the menu bar runs the window's width, at any size: as much short of
+    // its right edge as the layout draws it.
+    const int client = Px(form::kForm1Window.place.width);
+    for (const ControlRow& row : form::kForm1Controls) {
+        if ((row.kind != Kind::ShadowLine && row.kind != Kind::HighlightLine) ||
+            row.place.left != 0) {
+            continue;
+        }
+        auto* line = client_->findChild<QWidget*>(ToQString(row.name), Qt::FindDirectChildrenOnly);
+        if (line == nullptr) continue;
+        const int shortOfTheEdge = client - Px(row.place.width);
+        line->resize(std::max(Px(row.place.width), client_->width() - shortOfTheEdge),
+                     line->height());
+    }
 }
 
 bool Form1::event(QEvent* event) {

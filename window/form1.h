@@ -51,6 +51,7 @@ class Form1 : public QMainWindow, private form::CommandHost {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The control of a row of the window's description, made and placed.
@@ -59,6 +60,7 @@ class Form1 : public QMainWindow, private form::CommandHost {
     QWidget* AddLabel(const form::ControlRow& row);
     QWidget* AddCombo(const form::ControlRow& row);
     void BuildControls();
+    void RunTheRuleTheWidth();
     void BuildMenus();
     void NameForScreenReaders();
     void ConnectCommands();

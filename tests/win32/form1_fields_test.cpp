@@ -4,6 +4,7 @@
 // its caption; the results selectable and copied; the tooltips from the description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -185,6 +186,48 @@ TEST_F(Form1Fields, AResultTooLongForTheLegibleSizeIsWholeInItsTipAndToAScreenRe
     Calculate("100", "25.0", "0.8500");
     EXPECT_EQ(window->TipOf(volume), L"Volume at 15 \u00B0C, m3");
     EXPECT_EQ(Shown(volume), Wide(WindowText(volume)));
+}
+
+// The window cannot be made smaller than its controls need; at any larger size, maximised
+// too, the controls keep their places and the rule under the menu bar runs the width.
+TEST_F(Form1Fields, NoControlIsClippedAndTheRuleUnderTheMenuRunsTheWidth) {
+    const HWND form = window->Handle();
+    const HWND rule = At("Line1_1");
+    auto clientRect = [form] {
+        RECT r{};
+        GetClientRect(form, &r);
+        return r;
+    };
+    auto placeOf = [form](HWND child) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const RECT command1 = placeOf(At("Command1"));
+    const int designedWidth = placeOf(rule).right - placeOf(rule).left;
+    const int ruleShort = clientRect().right - designedWidth;
+    for (const SIZE asked : {SIZE{60, 60}, SIZE{200, 150}}) {
+        // As a drag of the frame asks for it: the window's smallest size holds.
+        MINMAXINFO limits{};
+        SendMessageW(form, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        SetWindowPos(form, nullptr, 0, 0, std::max(asked.cx, limits.ptMinTrackSize.x),
+                     std::max(asked.cy, limits.ptMinTrackSize.y), SWP_NOMOVE | SWP_NOZORDER);
+        const RECT client = clientRect();
+        for (const form::ControlRow& row : form::kForm1Controls) {
+            if (row.kind == form::Kind::ComboBox) continue;  // its open list hangs below
+            RECT place = placeOf(At(row.name.data()));
+            EXPECT_TRUE(place.right <= client.right && place.bottom <= client.bottom)
+                << row.name << " clipped at " << asked.cx << "x" << asked.cy;
+        }
+    }
+    ShowWindow(form, SW_MAXIMIZE);
+    const RECT maximised = clientRect();
+    EXPECT_GT(maximised.right, 600);
+    EXPECT_EQ(placeOf(rule).right - placeOf(rule).left, maximised.right - ruleShort);
+    const RECT stayed = placeOf(At("Command1"));
+    EXPECT_TRUE(EqualRect(&stayed, &command1)) << "the controls moved";
+    ShowWindow(form, SW_RESTORE);
 }
 
 // A long quantity typed in, the caret at its end, shows its first character once the field

@@ -2,6 +2,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,27 @@ TEST_F(FreshWindow, ControlsSitAtTheirTwipsAndStayThereOnResize) {
         form->resize(700, 500);
     }
     EXPECT_EQ(form->centralWidget()->size().width(), 700);
+}
+
+// The window cannot be made smaller than its controls need, and at any larger size (a
+// maximised window) the rule under the menu bar runs its width.
+TEST_F(FreshWindow, NoControlIsClippedAndTheRuleUnderTheMenuRunsTheWidth) {
+    QWidget* client = form->centralWidget();
+    const int rule = Get<QWidget>("Line1_1")->width();
+    const int ruleShort = client->width() - rule;
+    for (const QSize asked : {QSize(100, 80), QSize(200, 150), QSize(900, 700)}) {
+        form->resize(asked);
+        for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(client->rect().contains(w->geometry()))
+                << w->objectName().toStdString() << " clipped at " << asked.width() << "x"
+                << asked.height();
+        }
+        EXPECT_EQ(Get<QWidget>("Line1_1")->width(), std::max(rule, client->width() - ruleShort))
+            << asked.width();
+    }
+    EXPECT_EQ(Get<QWidget>("Line1_1")->width(), client->width() - ruleShort);
+    EXPECT_GE(client->width(), 880);
+    EXPECT_EQ(Get<QWidget>("Command1")->geometry(), QRect(272, 16, 73, 25));
 }
 
 TEST_F(FreshWindow, PrintOnlyLabelsLieUnderTheirComboBoxes) {
