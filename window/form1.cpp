@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCompleter>
@@ -224,6 +225,12 @@ QWidget* Form1::AddCombo(const ControlRow& row) {
     // The wheel changes a list only while it has the keyboard focus, as native ones do.
     combo->setFocusPolicy(Qt::StrongFocus);
     combo->installEventFilter(&wheelOnlyWithFocus_);
+    // A style sheet gives a combo box's field and list the application's font, not the
+    // window's: they are given the window's, as every other field has it.
+    if (!qApp->styleSheet().isEmpty()) {
+        edit->setFont(client_->font());
+        combo->view()->setFont(client_->font());
+    }
     // An opening text of its own (Combo3's), which matches no entry textually.
     if (!row.text.empty()) {
         combo->setEditText(ToQString(form::OpeningText(row, format_)));

@@ -157,10 +157,12 @@ void PrintableWindow::SetBackground(PrintControl c, report::SystemColour colour)
         w.setAutoFillBackground(normal.autoFill);
         return;
     }
-    const QColor titleBarText = QApplication::palette().color(QPalette::HighlightedText);
+    // Title-bar text, white in the standard scheme, is the paper's white on every theme (a
+    // dark one gives a light grey): the page is dark ink on white.
+    const QColor paper(Qt::white);
     QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, titleBarText);
-    palette.setColor(QPalette::Button, titleBarText);
+    palette.setColor(QPalette::Window, paper);
+    palette.setColor(QPalette::Button, paper);
     w.setPalette(palette);
     w.setAutoFillBackground(true);
 }

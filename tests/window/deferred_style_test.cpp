@@ -1,6 +1,7 @@
 // The calculator under the application style the program puts over the platform's: drawn
-// pixel for pixel as under the platform's style alone, the narrow window's overflow button
-// included.
+// pixel for pixel as under the platform's style alone, at its own width and at the narrowest
+// it can be made (its controls' width: wide enough for the whole menu bar, so no overflow
+// button).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,14 +16,16 @@
 namespace window {
 namespace {
 
-// The window at a width (0: its own), shown, as it draws itself.
+// The window at a width (0: its own; a narrower one than it takes: its narrowest), shown, as
+// it draws itself.
 QImage Drawn(int width) {
     Form1 form;
     if (width > 0) form.resize(width, form.height());
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_GT(form.width(), width);
     const auto* overflow = form.menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
-    EXPECT_TRUE(overflow != nullptr && overflow->isVisible() == (width > 0));
+    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible()) << "the menu bar is cut";
     return form.grab().toImage();
 }
 

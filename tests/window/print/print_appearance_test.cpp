@@ -284,6 +284,61 @@ TEST_F(DarkTheme, ThePageIsDarkInkOnLightPaperAndTheWindowComesBack) {
     EXPECT_TRUE(GrabClient() == before) << "the window looks different after the print";
 }
 
+// The paper is white (255) under the dark theme too, its form area and the quantity's and
+// the correction's boxes alike: not the theme's light grey title-bar text.
+TEST_F(DarkTheme, ThePaperIsWhite) {
+    TypicalCalculation();
+    QImage page;
+    printer->onPrint = [&](QWidget& w) { page = w.grab().toImage(); };
+    Trigger("mnuPintItem");
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(QColor(page.pixel(2, page.height() - 3)), QColor(Qt::white)) << "the form area";
+    for (const char* name : {"Text1", "Combo3", "Label10"}) {
+        // Inside its box, right of its short text.
+        const QRect box = Get<QWidget>(name)->geometry();
+        const QPoint ground(box.right() - (qobject_cast<QComboBox*>(Get<QWidget>(name)) ? 24 : 4),
+                            box.center().y());
+        EXPECT_EQ(QColor(page.pixel(ground)), QColor(Qt::white)) << name;
+    }
+}
+
+// Under a style sheet the lists' text is in the window's font, as every other field's, on
+// the screen and on the page.
+TEST_F(PrintAppearance, UnderAStyleSheetTheFieldsShareOneFont) {
+    qApp->setStyleSheet("QWidget { color: #202020; }");
+    Open(QLocale(QLocale::English, QLocale::UnitedStates));
+    TypicalCalculation();
+    auto fontsOf = [this](QWidget& client) {
+        std::vector<std::pair<std::string, QFont>> fonts;
+        for (const char* name : {"Text1", "Combo1", "Combo2", "Combo3"}) {
+            QWidget* w = client.findChild<QWidget*>(name);
+            if (w == nullptr || !w->isVisible()) continue;
+            if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
+            fonts.emplace_back(name, w->font());
+        }
+        return fonts;
+    };
+    auto expectOneFont = [](const std::vector<std::pair<std::string, QFont>>& fonts,
+                            const char* where) {
+        for (const auto& [name, font] : fonts) {
+            EXPECT_EQ(font.pointSizeF(), fonts.front().second.pointSizeF()) << name << where;
+            EXPECT_EQ(font.family(), fonts.front().second.family()) << name << where;
+        }
+    };
+    expectOneFont(fontsOf(*Client()), " on the screen");
+    std::vector<std::pair<std::string, QFont>> onPage;
+    printer->onPrint = [&](QWidget& w) {
+        onPage = fontsOf(w);
+        for (const char* label : {"Label20", "Label21"}) {
+            onPage.emplace_back(label, w.findChild<QWidget*>(label)->font());
+        }
+    };
+    Trigger("mnuPintItem");
+    qApp->setStyleSheet(QString());
+    ASSERT_FALSE(onPage.empty());
+    expectOneFont(onPage, " on the page");
+}
+
 // The standard scheme prints as it always has: its text is already dark on white.
 TEST_F(PrintAppearance, TheStandardSchemeKeepsItsOwnColoursOnThePage) {
     TypicalCalculation();
