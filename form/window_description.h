@@ -5,6 +5,7 @@
 // windows by walking these tables; the command-line program and the tests take the opening
 // texts from them.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -113,6 +114,14 @@ struct DegreeMarkRow {
     std::string_view o, c, caption;
 };
 extern const std::span<const DegreeMarkRow> kForm1DegreeMarks;
+
+// The labels that carry a list's text on the page, each under its list: seen (and in the
+// accessibility tree) only while the list is hidden for the print look.
+struct PrintLabelRow {
+    Control list, label;
+};
+inline constexpr std::array<PrintLabelRow, 2> kPrintLabels = {
+    {{Control::Combo2, Control::Label20}, {Control::Combo1, Control::Label21}}};
 
 // The row of a control by its name; nullptr when the window has none.
 const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name);

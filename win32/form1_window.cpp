@@ -324,7 +324,7 @@ void Form1Window::Build() {
 
     layout_->PlaceDegreeMarks(hwnd_);
     // The print-only labels lie under their lists, out of sight until the print look.
-    for (const auto& [list, label] : kPrintLabels) {
+    for (const auto& [list, label] : form::kPrintLabels) {
         SetWindowPos(Child(label), HWND_BOTTOM, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     }

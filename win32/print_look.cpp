@@ -55,7 +55,7 @@ void Win32PrintWindow::SetBackground(PrintControl c, report::SystemColour colour
 
 void Win32PrintWindow::SetVisible(PrintControl c, bool visible) {
     ShowWindow(At(c), visible ? SW_SHOWNA : SW_HIDE);
-    for (const auto& [list, label] : kPrintLabels) {
+    for (const auto& [list, label] : form::kPrintLabels) {
         if (c == list) ShowWindow(window_.Child(label), visible ? SW_HIDE : SW_SHOWNA);
     }
 }

@@ -30,12 +30,6 @@ class PrintLookWindow {
     virtual void BackFromThePage() = 0;
 };
 
-// The labels that carry a list's text on the page, each under its list: seen only while the
-// list is hidden for the print look.
-inline constexpr std::array<std::pair<form::Control, form::Control>, 2> kPrintLabels = {
-    std::pair{form::Control::Combo2, form::Control::Label20},
-    std::pair{form::Control::Combo1, form::Control::Label21}};
-
 COLORREF PaperColour(report::SystemColour colour);
 COLORREF InkColour();
 

@@ -151,6 +151,11 @@ QWidget* Form1::AddControl(const ControlRow& row) {
     w->setObjectName(ToQString(row.name));
     if (row.kind != Kind::Label) w->setGeometry(PlaceOf(row));
     if (!row.visible) w->setVisible(false);
+    // A print label lies under its list, unseen: hidden (and so out of a screen reader's
+    // way) until the print look hides the list.
+    for (const form::PrintLabelRow& label : form::kPrintLabels) {
+        if (row.name == form::NameOf(label.label)) w->setVisible(false);
+    }
     if (!row.accessibleName.empty()) w->setAccessibleName(ToQString(row.accessibleName));
     if (!row.tip.empty()) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -200,8 +205,8 @@ QWidget* Form1::AddLabel(const ControlRow& row) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(2);
         // Its text can be selected with the mouse and copied (the toolkit's context menu),
-        // and it takes no keyboard focus: the tab order stays the window's.
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // from the moment the mouse is over it (ResultLabel), and it takes no keyboard
+        // focus: the tab order stays the window's.
         label->setFocusPolicy(Qt::NoFocus);
     }
     return label;

@@ -167,7 +167,13 @@ void PrintableWindow::SetBackground(PrintControl c, report::SystemColour colour)
     w.setAutoFillBackground(true);
 }
 
-void PrintableWindow::SetVisible(PrintControl c, bool visible) { At(c).setVisible(visible); }
+void PrintableWindow::SetVisible(PrintControl c, bool visible) {
+    At(c).setVisible(visible);
+    // A list's print label is seen in its place only while the list is hidden.
+    for (const form::PrintLabelRow& row : form::kPrintLabels) {
+        if (c == row.list) At(row.label).setVisible(!visible);
+    }
+}
 
 void PrintableWindow::SetBorder(PrintControl c, report::Border border) {
     QWidget& w = At(c);

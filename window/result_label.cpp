@@ -1,5 +1,7 @@
 #include "window/result_label.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -15,6 +17,18 @@ QString ResultLabel::ShownText() const {
     const QFontMetrics metrics(font());
     if (metrics.horizontalAdvance(whole) <= Room()) return whole;
     return metrics.elidedText(whole, Qt::ElideRight, Room());
+}
+
+bool ResultLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setFocusPolicy(Qt::NoFocus);  // which the toolkit gives it with the flags
+    } else if (event->type() == QEvent::Leave && !hasSelectedText() &&
+               QApplication::activePopupWidget() == nullptr) {
+        setTextInteractionFlags(Qt::NoTextInteraction);  // its menu, if open, keeps it
+        setFocusPolicy(Qt::NoFocus);
+    }
+    return QLabel::event(event);
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {

@@ -8,6 +8,11 @@ namespace window {
 // is drawn as its start with "…" after it, so that no cut number reads as another on the
 // screen; its text (the tooltip's, a screen reader's, the selection that Copy takes) stays
 // whole. A text set in lines (the page's) is drawn as it is.
+//
+// Its text can be selected with the mouse (and copied from its menu) while the mouse is
+// over it, or while a selection lasts: only then does the label keep the toolkit's text
+// control, which tells a screen reader of every new text twice more (a whole replacement,
+// then a format change), over the one announcement the window makes itself.
 class ResultLabel : public QLabel {
   public:
     using QLabel::QLabel;
@@ -16,6 +21,7 @@ class ResultLabel : public QLabel {
     QString ShownText() const;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

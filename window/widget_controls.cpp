@@ -44,6 +44,7 @@ std::string WidgetControls::Text(Control c) const {
     const Entry& e = entries_[static_cast<std::size_t>(c)];
     if (e.edit != nullptr) return ToStdString(e.edit->text());
     if (e.combo != nullptr) return ToStdString(e.combo->currentText());
+    if (e.toFit) return ToStdString(e.pending);
     return ToStdString(e.label->text());
 }
 
@@ -54,13 +55,16 @@ void WidgetControls::SetText(Control c, std::string_view text) {
         e.edit->setText(value);
     } else if (e.combo != nullptr) {
         e.combo->setEditText(value);
+    } else if (e.fitsItsField) {
+        // A result is shown at the end of the command, once: a command writes it more than
+        // once (the full number, then its rounded text), and each text a label is given is
+        // told to a screen reader.
+        e.pending = value;
+        e.toFit = true;
+        if (form::CaptionedBy(c) != nullptr) NameByCaptions();
     } else {
         e.label->setText(value);
-        if (e.sizesItself) {
-            e.label->adjustSize();
-        } else if (e.fitsItsField) {
-            e.toFit = true;  // at the end of the command: its last text is the one shown
-        }
+        if (e.sizesItself) e.label->adjustSize();
         if (form::CaptionedBy(c) != nullptr) NameByCaptions();
     }
 }
@@ -69,9 +73,12 @@ void WidgetControls::FitResults() {
     for (Entry& e : entries_) {
         if (!e.toFit) continue;
         e.toFit = false;
+        // Its one new text, told to a screen reader once.
+        const QString before = e.label->text();
+        if (before != e.pending) e.label->setText(e.pending);
+        e.pending.clear();
         FitCaption(*e.label);
-        AnnounceResult(*e.label, e.announced, e.label->text());
-        e.announced = e.label->text();
+        AnnounceResult(*e.label, before, e.label->text());
     }
 }
 

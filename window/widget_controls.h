@@ -34,10 +34,10 @@ class WidgetControls : public form::Controls {
     void SetText(form::Control c, std::string_view text) override;
     form::DensityBasis Basis() const override;
 
-    // Draws each result written since the last call in a font that fits its field, and tells
-    // a screen reader of its new text. A command writes a result more than once (the full
-    // number, then its rounded text): the window calls this as each command ends, so that
-    // only the text shown is measured and announced.
+    // Shows each result written since the last call, in a font that fits its field. A
+    // command writes a result more than once (the full number, then its rounded text): the
+    // window calls this as each command ends, so that only the text shown is given to the
+    // label, measured, and told to a screen reader (once).
     void FitResults();
 
     // Names the quantity and the last result by the captions that change with the mode:
@@ -53,7 +53,7 @@ class WidgetControls : public form::Controls {
         bool sizesItself = false;
         bool fitsItsField = false;  // a result in a fixed, bordered field
         bool toFit = false;         // written since the last FitResults
-        QString announced;          // the text a screen reader was last told of
+        QString pending;            // a result's text, shown at the end of the command
     };
     std::array<Entry, form::kTextControlCount> entries_{};
     QRadioButton* vacuum_;

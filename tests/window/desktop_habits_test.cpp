@@ -41,10 +41,15 @@ TEST_F(DesktopHabits, ResultsCanBeSelectedAndTakeNoFocus) {
     TypicalCalculation();
     for (const char* result : {"Label26", "Label10", "Label13", "Label14"}) {
         QLabel* label = Label(result);
+        QEvent enter(QEvent::Enter);  // the mouse comes over it
+        QApplication::sendEvent(label, &enter);
         EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << result;
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << result;
         EXPECT_EQ(label->contextMenuPolicy(), Qt::DefaultContextMenu) << result;
         label->setSelection(0, static_cast<int>(label->text().size()));
+        EXPECT_EQ(label->selectedText(), label->text()) << result;
+        QEvent leave(QEvent::Leave);  // a selection outlasts the mouse
+        QApplication::sendEvent(label, &leave);
         EXPECT_EQ(label->selectedText(), label->text()) << result;
     }
     // Tab from CALCULATE still goes to "m3 to mt", past every result.

@@ -163,6 +163,8 @@ TEST_P(LargeResults, KeepEveryDigitLegibleOnScreenAndWholeOnThePage) {
             EXPECT_TRUE(label->text().startsWith(drawn.chopped(1))) << drawn.toStdString();
             EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(drawn),
                       label->contentsRect().width() - label->indent());
+            QEvent enter(QEvent::Enter);  // the mouse comes over it to select
+            QApplication::sendEvent(label, &enter);
             label->setSelection(0, static_cast<int>(label->text().size()));
             EXPECT_EQ(label->selectedText(), label->text());
         }

@@ -149,6 +149,27 @@ def main():
     check("the new volume was announced", True,
           any(n == "Volume at 15 \u00b0C" and "insert" in t and d == "99.170"
               for n, t, d in changed))
+    # Once: a text typed after it is told after every event of the calculation, so that
+    # by then they have all come.
+    set_text(quantity, "0")
+    wait_for(lambda: any(n == "Volume at observed temp." and "insert" in t and d == "0"
+                         for n, t, d in changed), timeout_s=10.0)
+    for name, value in (("Volume at 15 \u00b0C", "99.170"), ("Tonnes", "84.295")):
+        check(f"{name}'s change told once", 1,
+              sum(1 for n, t, d in changed if n == name and "insert" in t and d == value))
+        check(f"{name}'s change deletes only its old text", 0,
+              sum(1 for n, t, d in changed if n == name and "delete" in t and not d.strip()))
+
+    # What is not on the screen is not shown to a screen reader: the print labels under
+    # the lists.
+    for node in walk(app):
+        try:
+            name = node.name
+        except Exception:
+            continue
+        if name in ("Label20", "Label21"):
+            check(f"{name} is not showing", False,
+                  node.getState().contains(pyatspi.STATE_SHOWING))
 
     if failures:
         print(f"{len(failures)} failed", flush=True)

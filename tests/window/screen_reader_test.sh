@@ -13,6 +13,8 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 cat >"$work/session.sh" <<SESSION
 set -u
+# The pointer out of the window's way: a result under it offers its text for selection.
+xdotool mousemove 0 0 2>/dev/null || true
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 bus=\$!
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \

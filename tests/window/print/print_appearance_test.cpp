@@ -138,8 +138,10 @@ TEST_F(PrintAppearance, IsWhatThePrinterSeesInsideTheCall) {
     EXPECT_TRUE(messages->shown.empty());
 
     auto after = Looks();
-    EXPECT_EQ(after.at("Label20").hidden, false);
-    EXPECT_EQ(Caption("Label20"), "25,0");  // the copies stay behind the lists
+    // The copies stay behind the lists, hidden again: out of sight, out of a screen reader's way.
+    EXPECT_EQ(after.at("Label20").hidden, true);
+    EXPECT_EQ(after.at("Label21").hidden, true);
+    EXPECT_EQ(Caption("Label20"), "25,0");
     EXPECT_EQ(Caption("Label21"), "abc");
     EXPECT_EQ(after, before);
     EXPECT_EQ(ComboText("Combo2"), "25,0");
