@@ -45,6 +45,7 @@ class Form1Window::Host : public form::CommandHost {
     }
     void ShowAbout() override { w_.about_.Show(w_.layout_->Dpi(), w_.layout_->Font()); }
     void Exit() override { w_.Exit(); }
+    void CommandDone() override { w_.controls_->ShowResults(); }
 
   private:
     Form1Window& w_;

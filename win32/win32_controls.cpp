@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "form/spoken_texts.h"
 #include "form/window_description.h"
 #include "win32/ids.h"
 #include "win32/wide_text.h"
@@ -24,13 +25,31 @@ HWND Win32Controls::Child(std::string_view name) const {
 }
 
 std::string Win32Controls::Text(form::Control c) const {
+    if (const auto& pending = pending_[static_cast<std::size_t>(c)]) return *pending;
     return WindowText(Child(form::NameOf(c)));
 }
 
 void Win32Controls::SetText(form::Control c, std::string_view text) {
+    if (form::IsResult(form::RowOf(c))) {
+        pending_[static_cast<std::size_t>(c)] = std::string(text);
+        return;
+    }
     const HWND child = Child(form::NameOf(c));
     SetWindowTextUtf8(child, text);
     written_(c, child);
+}
+
+void Win32Controls::ShowResults() {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        std::optional<std::string> text = std::move(pending_[i]);
+        pending_[i].reset();
+        if (!text) continue;
+        const auto c = static_cast<form::Control>(i);
+        const HWND child = Child(form::NameOf(c));
+        if (WindowText(child) == *text) continue;  // no change, nothing to tell
+        SetWindowTextUtf8(child, *text);
+        written_(c, child);
+    }
 }
 
 form::DensityBasis Win32Controls::Basis() const {

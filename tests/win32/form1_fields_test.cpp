@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -228,6 +229,46 @@ TEST_F(Form1Fields, NoControlIsClippedAndTheRuleUnderTheMenuRunsTheWidth) {
     const RECT stayed = placeOf(At("Command1"));
     EXPECT_TRUE(EqualRect(&stayed, &command1)) << "the controls moved";
     ShowWindow(form, SW_RESTORE);
+}
+
+// One change of a result is one announcement to a screen reader, however often the command
+// wrote the field on its way (the full number, then its rounded text); a result that did
+// not change is not announced again.
+std::map<HWND, int>* valueChanges = nullptr;
+void CALLBACK CountValueChange(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG, DWORD, DWORD) {
+    if (valueChanges != nullptr && object == OBJID_CLIENT) ++(*valueChanges)[hwnd];
+}
+
+TEST_F(Form1Fields, EachChangeOfAResultIsAnnouncedOnce) {
+    std::map<HWND, int> counts;
+    valueChanges = &counts;
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                        &CountValueChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    auto pump = [] {
+        MSG msg;
+        for (int round = 0; round < 3; ++round) {
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        }
+    };
+    Calculate("120", "25.0", "0.8500");
+    pump();
+    for (const char* name : {"Label10", "Label13", "Label14", "Label26"}) {
+        EXPECT_EQ(counts[At(name)], 1) << name << " on its first result";
+    }
+    counts.clear();
+    Calculate("100", "25.0", "0.8500");  // a new quantity: the factor stays as it was
+    pump();
+    EXPECT_EQ(counts[At("Label13")], 1);
+    EXPECT_EQ(counts[At("Label14")], 1);
+    EXPECT_EQ(counts[At("Label10")], 0) << "an unchanged factor announced again";
+    counts.clear();
+    Calculate("1e300", "25.0", "0.8500");  // cut at the legible size: still one each
+    pump();
+    EXPECT_EQ(counts[At("Label13")], 1);
+    UnhookWinEvent(hook);
+    valueChanges = nullptr;
 }
 
 // A long quantity typed in, the caret at its end, shows its first character once the field
