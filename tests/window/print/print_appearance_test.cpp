@@ -310,7 +310,7 @@ TEST_F(PrintAppearance, UnderAStyleSheetTheFieldsShareOneFont) {
     qApp->setStyleSheet("QWidget { color: #202020; }");
     Open(QLocale(QLocale::English, QLocale::UnitedStates));
     TypicalCalculation();
-    auto fontsOf = [this](QWidget& client) {
+    auto fontsOf = [](QWidget& client) {
         std::vector<std::pair<std::string, QFont>> fonts;
         for (const char* name : {"Text1", "Combo1", "Combo2", "Combo3"}) {
             QWidget* w = client.findChild<QWidget*>(name);
