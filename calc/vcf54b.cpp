@@ -8,30 +8,13 @@ namespace calc {
 
 void detail::ThrowUncovered() { throw CalcError("density outside Table 54B"); }
 
-using detail::kFuelOilsLow;
-using detail::kJetFuelsLow;
-using detail::kTransitionLow;
-
 ProductRange ProductRangeOf(double d) {
     detail::CheckCovered(d);
-    if (d < kTransitionLow) return ProductRange::Gasolines;
-    if (d < kJetFuelsLow) return ProductRange::TransitionZone;
-    if (d < kFuelOilsLow) return ProductRange::JetFuels;
-    return ProductRange::FuelOils;
+    return static_cast<ProductRange>(GroupIndexOf(d));
 }
 
 const char* NameOf(ProductRange range) {
-    switch (range) {
-        case ProductRange::Gasolines:
-            return "gasolines";
-        case ProductRange::TransitionZone:
-            return "transition zone";
-        case ProductRange::JetFuels:
-            return "jet fuels";
-        case ProductRange::FuelOils:
-            return "fuel oils";
-    }
-    return "";
+    return kTable54bGroups[static_cast<std::size_t>(range)].name.data();
 }
 
 double PrintedAlpha(double alpha) {

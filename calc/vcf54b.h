@@ -4,12 +4,9 @@
 #include <string_view>
 
 #include "calc/numeric_text.h"
+#include "calc/table54b_rows.h"
 
 namespace calc {
-
-// The densities the table covers, in kg/m3: the window's density limits.
-inline constexpr double kLowestDensity = 650.0;
-inline constexpr double kHighestDensity = 1075.0;
 
 // Volume correction factor of Table 54B (1980 Petroleum Measurement Tables, generalized
 // products): the factor that brings a volume at the observed temperature to 15 °C.
@@ -18,7 +15,8 @@ inline constexpr double kHighestDensity = 1075.0;
 // with ParseNumber(temperature, format). The factor is returned unrounded.
 //
 // The expansion coefficient alpha comes from the product group holding the density (exact
-// double comparisons; each group runs from its own lower bound up to the next group's):
+// double comparisons; each group runs from its own lower bound up to the next group's; the
+// rows are in calc/table54b_rows.h):
 //   gasolines        650    <= d < 770.8   alpha = (346.4228 / d) / d + 0.4388 / d
 //   transition zone  770.8  <= d < 787.5   alpha = (2680.3206 / d) / d - 0.00336312
 //   jet fuels        787.5  <= d < 838.5   alpha = (594.5418 / d) / d
@@ -31,8 +29,10 @@ inline constexpr double kHighestDensity = 1075.0;
 double VCF54bInterpolerad(double density, std::string_view temperature,
                           const NumberFormat& format = {});
 
-// The product group whose density range holds d. Throws CalcError outside 650 to 1075.
+// The product group whose density range holds d, by its place in the table's rows. Throws
+// CalcError outside 650 to 1075.
 enum class ProductRange { Gasolines, TransitionZone, JetFuels, FuelOils };
+static_assert(kTable54bGroups.size() == 4 && kTable54bGroups[3].name == "fuel oils");
 ProductRange ProductRangeOf(double density);
 
 // The printed tables' α: α rounded half away from zero to 7 decimals, the half judged on α
@@ -43,11 +43,6 @@ double PrintedAlpha(double alpha);
 
 namespace detail {
 
-// Group bounds in kg/m3: each group starts at its lower bound and ends below the next one's.
-inline constexpr double kTransitionLow = 770.8;
-inline constexpr double kJetFuelsLow = 787.5;
-inline constexpr double kFuelOilsLow = 838.5;
-
 [[noreturn]] void ThrowUncovered();
 
 // Written so that a NaN fails too.
@@ -57,32 +52,12 @@ inline void CheckCovered(double d) {
 
 }  // namespace detail
 
-// The expansion coefficient alone, as the factor uses it. Throws CalcError where
-// ProductRangeOf does. Each step is its own double operation, in the standard's order: the
-// square of the density is never formed. (Inline: every factor of a table or a library call
-// runs through here.)
+// The expansion coefficient alone, as the factor uses it, from the row of the group that
+// holds the density. Throws CalcError where ProductRangeOf does. The square of the density
+// is never formed. (Inline: every factor of a table or a library call runs through here.)
 inline double ExpansionCoefficient54b(double d) {
-    using namespace detail;
-    CheckCovered(d);
-    if (d < kTransitionLow) {
-        const double a = 346.4228 / d;
-        const double b = a / d;
-        const double c = 0.4388 / d;
-        return b + c;
-    }
-    if (d < kJetFuelsLow) {
-        const double a = 2680.3206 / d;
-        const double b = a / d;
-        return b - 0.00336312;
-    }
-    if (d < kFuelOilsLow) {
-        const double a = 594.5418 / d;
-        return a / d;
-    }
-    const double a = 186.9696 / d;
-    const double b = a / d;
-    const double c = 0.4862 / d;
-    return b + c;
+    detail::CheckCovered(d);
+    return AlphaOfRow(kTable54bGroups[GroupIndexOf(d)], d);
 }
 
 // Those steps one by one, each its own double operation, for an auditor: p = (-dt) * α,

@@ -34,18 +34,14 @@ std::string Quoted(std::string_view text) {
     return out + "\"";
 }
 
-const char* AlphaOperation(calc::ProductRange group) {
-    switch (group) {
-        case calc::ProductRange::Gasolines:
-            return "(346.4228 / d) / d + 0.4388 / d";
-        case calc::ProductRange::TransitionZone:
-            return "(2680.3206 / d) / d - 0.00336312";
-        case calc::ProductRange::JetFuels:
-            return "(594.5418 / d) / d";
-        case calc::ProductRange::FuelOils:
-            return "(186.9696 / d) / d + 0.4862 / d";
-    }
-    return "";
+// How α is made from d, written from the group's row: "(186.9696 / d) / d + 0.4862 / d".
+std::string AlphaOperation(calc::ProductRange group) {
+    const calc::GroupRow& row = calc::kTable54bGroups[static_cast<std::size_t>(group)];
+    std::string operation = "(" + Shortest(row.k0) + " / d) / d";
+    if (row.k1 != 0) operation += " + " + Shortest(row.k1) + " / d";
+    if (row.additive < 0) operation += " - " + Shortest(-row.additive);
+    if (row.additive > 0) operation += " + " + Shortest(row.additive);
+    return operation;
 }
 
 }  // namespace
@@ -149,7 +145,7 @@ std::string ExplanationLines(const Explanation& e) {
                : "the working density: the density as typed (basis: vacuum)");
     line("d", Shortest(e.densityKgM3), "= density * 1000, kg/m3");
     line("group", calc::NameOf(e.group), "its product group");
-    line("alpha", Shortest(e.alpha), std::string("= ") + AlphaOperation(e.group));
+    line("alpha", Shortest(e.alpha), "= " + AlphaOperation(e.group));
     if (e.alphaRounded) {
         line("alpha_rounded", Shortest(*e.alphaRounded), "alpha to 7 decimals, half away from 0");
     }
