@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "calc/calc_error.h"
 #include "form/window_description.h"
 
 namespace form {
@@ -12,12 +13,27 @@ namespace {
 constexpr std::size_t kKeptSeparators = 8;
 constexpr std::size_t kKeptSeparatorBytes = 8;
 
+// A caption ("m3", "Temperature") cannot be a number: only a text that starts as one does
+// is read, so that opening a window throws nothing.
+bool StartsAsANumber(std::string_view text, std::string_view separator) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    const char c = text[first];
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' ||
+           text.substr(first).starts_with(separator);
+}
+
 std::shared_ptr<const OpeningTexts> Made(std::string_view separator,
                                          const calc::NumberFormat& format) {
     auto made = std::make_shared<OpeningTexts>();
     made->separator = separator;
     for (std::size_t i = 0; i < kTextControlCount; ++i) {
         made->texts[i] = OpeningText(static_cast<Control>(i), format);
+        if (!StartsAsANumber(made->texts[i], separator)) continue;
+        try {
+            made->numbers[i] = calc::ParseNumber(made->texts[i], format);
+        } catch (const calc::CalcError&) {
+        }
     }
     return made;
 }

@@ -1,21 +1,13 @@
 #include "form/row_controls.h"
 
-#include "calc/calc_error.h"
-
 namespace form {
 
 RowControls::RowControls(const calc::NumberFormat& format)
     : format_(format), memo_(format), openingTexts_(OpeningTextsFor(format)) {
-    const OpeningTexts& opening = *openingTexts_;
     for (std::size_t i = 0; i < kTextControlCount; ++i) {
-        openingViews_[i] = opening.texts[i];
-        try {  // the opening correction, read by every run that keeps it
-            if (!opening.texts[i].empty()) {
-                openingNumbers_[i] = calc::ParseNumber(opening.texts[i], format_);
-            }
-        } catch (const calc::CalcError&) {
-        }
+        openingViews_[i] = openingTexts_->texts[i];
     }
+    openingNumbers_ = openingTexts_->numbers;  // the opening correction, read once
     Reopen();
 }
 
