@@ -2,11 +2,13 @@
 #define TABLE54B_BUILDING
 #include "lib/table54b.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calc_error.h"
 #include "calc/vcf54b.h"
@@ -17,6 +19,16 @@
 
 struct t54b_result {
     form::CalcResult result;
+};
+
+struct t54b_results {
+    struct Entry {
+        std::array<std::string, form::kResultColumns.size()> texts;
+        int messageNumber = 0;
+        std::string message;
+    };
+    std::vector<Entry> entries;
+    std::size_t count = 0;
 };
 
 namespace {
@@ -176,6 +188,76 @@ int t54b_explain(const t54b_request* request, char* json, size_t capacity, size_
         std::memcpy(json, text.c_str(), text.size() + 1);
         return e.message ? T54B_REFUSED : T54B_OK;
     });
+}
+
+t54b_results* t54b_results_new(void) { return new (std::nothrow) t54b_results(); }
+
+void t54b_results_free(t54b_results* results) { delete results; }
+
+int t54b_calculate_array(size_t n, const t54b_request* requests, t54b_results* results,
+                         int* status) {
+    if (n == 0) {
+        if (results != nullptr) results->count = 0;
+        return T54B_OK;
+    }
+    if (requests == nullptr || results == nullptr || status == nullptr) return T54B_NULL_POINTER;
+    const std::size_t stride = requests->size;
+    if (stride < kFirstRequestSize) return T54B_BAD_SIZE;
+    return Guarded([&] {
+        if (results->entries.size() < n) results->entries.resize(n);
+        results->count = n;
+        // One run's controls for as long as the requests share a number format.
+        std::optional<form::CalcRunner> runner;
+        calc::NumberFormat format;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto* request = reinterpret_cast<const t54b_request*>(
+                reinterpret_cast<const char*>(requests) + i * stride);
+            t54b_results::Entry& entry = results->entries[i];
+            entry.messageNumber = 0;
+            entry.message.clear();
+            for (std::string& text : entry.texts) text.clear();
+            const Read read = ReadRequest(request);
+            status[i] = read.status;
+            if (read.status != T54B_OK) continue;
+            if (!runner || read.format.decimal != format.decimal ||
+                read.format.group != format.group || read.format.groupSize != format.groupSize) {
+                format = read.format;
+                runner.emplace(format);
+            }
+            const form::CalcResult& result = runner->Run(read.request);
+            if (result.message) {
+                entry.messageNumber = result.message->number;
+                entry.message = result.message->prompt;
+                status[i] = T54B_REFUSED;
+                continue;
+            }
+            for (std::size_t f = 0; f < form::kResultColumns.size(); ++f) {
+                entry.texts[f] = result.*form::kResultColumns[f].text;
+            }
+        }
+        return T54B_OK;
+    });
+}
+
+size_t t54b_results_count(const t54b_results* results) {
+    return results != nullptr ? results->count : 0;
+}
+
+const char* t54b_results_text(const t54b_results* results, size_t i, int field) {
+    if (results == nullptr || i >= results->count || field < 0 ||
+        static_cast<std::size_t>(field) >= form::kResultColumns.size()) {
+        return "";
+    }
+    return results->entries[i].texts[static_cast<std::size_t>(field)].c_str();
+}
+
+int t54b_results_message_number(const t54b_results* results, size_t i) {
+    return results != nullptr && i < results->count ? results->entries[i].messageNumber : 0;
+}
+
+const char* t54b_results_message_text(const t54b_results* results, size_t i) {
+    if (results == nullptr || i >= results->count) return "";
+    return results->entries[i].message.c_str();
 }
 
 const char* t54b_separator_rule(const char* decimal_separator, const char* group_separator) {

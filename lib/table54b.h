@@ -154,6 +154,35 @@ T54B_API const char* t54b_result_message_text(const t54b_result* result);
  */
 T54B_API int t54b_explain(const t54b_request* request, char* json, size_t capacity, size_t* length);
 
+/* ---- Many calculations at once ------------------------------------------------------- */
+
+/* What many calculations gave, one entry each, in the order of their requests. Opaque. */
+typedef struct t54b_results t54b_results;
+
+/* A set of results to reuse for many calls; NULL when there is no memory. */
+T54B_API t54b_results* t54b_results_new(void);
+T54B_API void t54b_results_free(t54b_results* results); /* NULL is allowed */
+
+/*
+ * t54b_calculate for each of n requests: requests is an array of t54b_request, each filled
+ * by t54b_request_init (its size tells the array's stride). results then holds each one's
+ * texts and message, and status[i] gets what t54b_calculate would return for requests[i].
+ * Returns T54B_OK when the call itself was good (each request's own status is in status[]),
+ * T54B_NULL_POINTER (n > 0 and requests, results or status null; nothing written),
+ * T54B_BAD_SIZE (requests[0].size too small; nothing written) or T54B_OUT_OF_MEMORY.
+ */
+T54B_API int t54b_calculate_array(size_t n, const t54b_request* requests, t54b_results* results,
+                                  int* status);
+
+/* How many entries the last t54b_calculate_array left in results (0 for NULL). */
+T54B_API size_t t54b_results_count(const t54b_results* results);
+/* Entry i's text (T54B_FIELD_*), as t54b_result_text gives it: "" for a refused or bad
+ * request, an unknown field or an i out of range; valid until results is used again. */
+T54B_API const char* t54b_results_text(const t54b_results* results, size_t i, int field);
+/* Entry i's message: its number (0: none) and its text ("" when none). */
+T54B_API int t54b_results_message_number(const t54b_results* results, size_t i);
+T54B_API const char* t54b_results_message_text(const t54b_results* results, size_t i);
+
 /*
  * The rule a pair of separators breaks, as one English sentence (static text), or NULL when
  * t54b_calculate takes them; NULL for a separator means what it means in t54b_request.

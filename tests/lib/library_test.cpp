@@ -199,6 +199,68 @@ TEST(Library, RefusesSeparatorsNoNumberReadsBackThrough) {
     t54b_result_free(result);
 }
 
+// Many requests at once give what each gives on its own: texts, message, status; a bad
+// request among them is refused alone, and separators may change from one to the next.
+TEST(Library, AnArrayOfRequestsGivesWhatEachGivesAlone) {
+    std::vector<form::testing::Case> cases = form::testing::WorkedRuns();
+    const auto& refusals = form::testing::Refusals();
+    cases.insert(cases.end(), refusals.begin(), refusals.end());
+    std::vector<form::CalcRequest> kept;
+    for (const form::testing::Case& c : cases) {
+        if (c.entry == form::testing::Entry::Command3 || c.entry == form::testing::Entry::Menu) {
+            kept.push_back(FormRequest(c));
+        }
+    }
+    std::vector<t54b_request> requests;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        t54b_request r;
+        t54b_request_init(&r);
+        r.quantity = kept[i].quantity.c_str();
+        r.temperature = kept[i].temperature.c_str();
+        r.density = kept[i].density.c_str();
+        r.correction = kept[i].correction->c_str();
+        r.mass = kept[i].mass;
+        r.air = kept[i].air;
+        r.menu = kept[i].menu;
+        r.decimal_separator = i % 3 == 2 ? "." : nullptr;  // the same format, told two ways
+        requests.push_back(r);
+    }
+    ASSERT_GT(requests.size(), 10u);
+    requests.at(1).density = nullptr;        // a bad request among good ones
+    requests.at(2).decimal_separator = "5";  // a refused separator
+    std::vector<int> status(requests.size(), -1);
+    t54b_results* many = t54b_results_new();
+    t54b_result* one = t54b_result_new();
+    ASSERT_EQ(t54b_calculate_array(requests.size(), requests.data(), many, status.data()), T54B_OK);
+    ASSERT_EQ(t54b_results_count(many), requests.size());
+    EXPECT_EQ(status[1], T54B_NULL_POINTER);
+    EXPECT_EQ(status[2], T54B_BAD_SEPARATOR);
+    int refused = 0;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const int alone = t54b_calculate(&requests[i], one);
+        EXPECT_EQ(status[i], alone) << i;
+        refused += alone == T54B_REFUSED ? 1 : 0;
+        for (int field = T54B_FIELD_VCF; field <= T54B_FIELD_DENSITY_AIR; ++field) {
+            EXPECT_STREQ(t54b_results_text(many, i, field),
+                         alone == T54B_OK ? t54b_result_text(one, field) : "")
+                << i;
+        }
+        EXPECT_EQ(t54b_results_message_number(many, i),
+                  alone == T54B_REFUSED ? t54b_result_message_number(one) : 0)
+            << i;
+        EXPECT_STREQ(t54b_results_message_text(many, i),
+                     alone == T54B_REFUSED ? t54b_result_message_text(one) : "")
+            << i;
+    }
+    EXPECT_GT(refused, 3);
+    EXPECT_STREQ(t54b_results_text(many, requests.size(), T54B_FIELD_VCF), "");
+    EXPECT_EQ(t54b_calculate_array(1, nullptr, many, status.data()), T54B_NULL_POINTER);
+    EXPECT_EQ(t54b_calculate_array(0, nullptr, many, nullptr), T54B_OK);
+    EXPECT_EQ(t54b_results_count(many), 0u);
+    t54b_result_free(one);
+    t54b_results_free(many);
+}
+
 TEST(Library, ExplainWritesTheCommandLinesJsonIntoTheCallersBuffer) {
     t54b_request r;
     t54b_request_init(&r);
