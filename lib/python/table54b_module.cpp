@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace py = pybind11;
@@ -232,6 +233,14 @@ std::string ShortestText(Floating x, const std::string& decimal) {
 // A text argument: a str, bytes (UTF-8), or a number written as the shortest text that
 // reads back as it with the call's decimal separator.
 std::string TextOf(const py::handle& x, const char* name, const std::string& decimal) {
+    // The common kinds first, each without a look-up.
+    if (PyFloat_CheckExact(x.ptr())) return ShortestText(PyFloat_AS_DOUBLE(x.ptr()), decimal);
+    if (PyUnicode_CheckExact(x.ptr())) {
+        Py_ssize_t size = 0;
+        const char* utf8 = PyUnicode_AsUTF8AndSize(x.ptr(), &size);
+        if (utf8 == nullptr) throw py::error_already_set();
+        return WithoutNul(std::string(utf8, static_cast<std::size_t>(size)));
+    }
     if (py::isinstance<py::str>(x)) return WithoutNul(x.cast<std::string>());
     if (py::isinstance<py::bytes>(x)) {
         x.attr("decode")("utf-8");  // UnicodeDecodeError, a ValueError, for other bytes
@@ -288,15 +297,169 @@ py::object* refused = nullptr;
 
 // A module function over one calculation: the window's inputs as keywords after the three
 // texts, as calculate and explain both take them.
-template <typename Work>
-void DefOnRequest(py::module_& m, const char* name, Work work, const char* doc) {
+// A sequence of requests' values: a list, a tuple, a numpy array or a pandas Series, as a
+// list; nullopt for one value (a text, bytes, a number, None).
+std::optional<py::list> ValuesOf(const py::object& x) {
+    if (IsText(x) || x.is_none() || IsScalar(x) || py::isinstance<py::bool_>(x)) {
+        return std::nullopt;
+    }
+    if (py::isinstance<py::list>(x)) return py::reinterpret_borrow<py::list>(x);
+    if (py::hasattr(x, "tolist")) {  // numpy and pandas: one C loop to Python values
+        const py::object values = x.attr("tolist")();
+        if (py::isinstance<py::list>(values)) return py::reinterpret_borrow<py::list>(values);
+        return std::nullopt;  // a 0-d array's tolist() is its one value
+    }
+    if (py::isinstance<py::tuple>(x)) return py::list(x);
+    return std::nullopt;
+}
+
+bool Flag(const py::handle& x) {
+    const int truth = PyObject_IsTrue(x.ptr());
+    if (truth < 0) throw py::error_already_set();
+    return truth != 0;
+}
+
+// calculate over sequences of equal length (any of quantity, temperature, density,
+// correction, mass, air; the others one for all): the work in C++ without the GIL.
+py::dict CalculateMany(const std::vector<py::object>& args, const std::vector<const char*>& names,
+                       bool menu, const py::object& locale, int alphaDecimals) {
+    Request shared;
+    t54b_request_init(&shared.request);
+    ConventionsOf(locale, shared);
+    if (const char* rule = t54b_separator_rule(shared.decimal.c_str(), shared.group.c_str())) {
+        throw py::value_error(std::string("locale: ") + rule);
+    }
+    std::vector<std::optional<py::list>> columns;
+    std::size_t n = 0;
+    bool sized = false;
+    for (std::size_t a = 0; a < args.size(); ++a) {
+        columns.push_back(ValuesOf(args[a]));
+        if (!columns.back()) continue;
+        const std::size_t size = columns.back()->size();
+        if (sized && size != n) {
+            throw py::value_error(std::string(names[a]) + " has " + std::to_string(size) +
+                                  " values where the others have " + std::to_string(n));
+        }
+        n = size;
+        sized = true;
+    }
+    auto value = [&](std::size_t a, std::size_t i) -> py::object {
+        return columns[a] ? py::object((*columns[a])[i]) : args[a];
+    };
+    // Each request's texts, held while the library reads them.
+    std::vector<std::array<std::string, 4>> texts(n);
+    std::vector<t54b_request> requests(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        t54b_request& r = requests[i];
+        r = shared.request;
+        for (std::size_t a = 0; a < 3; ++a) {
+            texts[i][a] = TextOf(value(a, i), names[a], shared.decimal);
+        }
+        const py::object correction = value(3, i);
+        if (!correction.is_none()) texts[i][3] = TextOf(correction, names[3], shared.decimal);
+        r.quantity = texts[i][0].c_str();
+        r.temperature = texts[i][1].c_str();
+        r.density = texts[i][2].c_str();
+        r.correction = correction.is_none() ? nullptr : texts[i][3].c_str();
+        r.mass = Flag(value(4, i));
+        r.air = Flag(value(5, i));
+        r.menu = menu;
+        r.alpha_decimals = alphaDecimals;
+        r.decimal_separator = shared.decimal.c_str();
+        r.group_separator = shared.group.c_str();
+    }
+    // In slices on the machine's cores, each with results of its own.
+    const std::size_t cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const std::size_t slices = n < 4096 ? 1 : cores;
+    const std::size_t step = slices == 0 ? n : (n + slices - 1) / slices;
+    std::vector<std::unique_ptr<t54b_results, void (*)(t54b_results*)>> results;
+    for (std::size_t k = 0; k < slices; ++k) {
+        results.emplace_back(t54b_results_new(), &t54b_results_free);
+        if (!results.back()) throw std::bad_alloc();
+    }
+    std::vector<int> status(n, T54B_OK);
+    std::vector<int> calls(slices, T54B_OK);
+    {
+        const py::gil_scoped_release unlocked;
+        auto slice = [&](std::size_t k) {
+            const std::size_t from = std::min(n, k * step), count = std::min(step, n - from);
+            calls[k] = t54b_calculate_array(count, requests.data() + from, results[k].get(),
+                                            status.data() + from);
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t k = 1; k < slices; ++k) {
+            try {
+                helpers.emplace_back(slice, k);
+            } catch (const std::system_error&) {
+                slice(k);  // no thread to be had: this one does the slice
+            }
+        }
+        slice(0);
+        for (std::thread& helper : helpers) helper.join();
+    }
+    for (const int call : calls) {
+        if (call != T54B_OK) Fail(call);
+    }
+    const char* keys[] = {"vcf", "volume15", "result", "density_air"};
+    auto list = [n] {
+        PyObject* made = PyList_New(static_cast<Py_ssize_t>(n));
+        if (made == nullptr) throw py::error_already_set();
+        return py::reinterpret_steal<py::list>(made);
+    };
+    auto text = [](const char* utf8) {
+        PyObject* made = PyUnicode_FromString(utf8);
+        if (made == nullptr) throw py::error_already_set();
+        return made;
+    };
+    std::array<py::list, 4> fields = {list(), list(), list(), list()};
+    py::list messages = list(), codes = list();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (status[i] != T54B_OK && status[i] != T54B_REFUSED) Fail(status[i]);
+        const t54b_results* of = results[i / step].get();
+        const std::size_t at = i % step;
+        const auto index = static_cast<Py_ssize_t>(i);
+        for (int f = 0; f < 4; ++f) {
+            PyList_SET_ITEM(fields[static_cast<std::size_t>(f)].ptr(), index,
+                            text(t54b_results_text(of, at, f)));
+        }
+        PyList_SET_ITEM(messages.ptr(), index, text(t54b_results_message_text(of, at)));
+        const int number = t54b_results_message_number(of, at);
+        PyObject* code = number == 0 ? Py_None : PyLong_FromLong(number);
+        if (number == 0) Py_INCREF(Py_None);
+        if (code == nullptr) throw py::error_already_set();
+        PyList_SET_ITEM(codes.ptr(), index, code);
+    }
+    py::dict out;
+    for (std::size_t f = 0; f < 4; ++f) out[keys[f]] = fields[f];
+    out["message"] = messages;
+    out["code"] = codes;
+    return out;
+}
+
+// A module function over one calculation: the window's inputs as keywords after the three
+// texts, as calculate and explain both take them. `many`, where given, takes sequences.
+template <typename Work, typename Many>
+void DefOnRequest(py::module_& m, const char* name, Work work, Many many, const char* doc) {
     m.def(
         name,
-        [work](const py::object& quantity, const py::object& temperature, const py::object& density,
-               const py::object& correction, bool mass, bool air, bool menu,
-               const py::object& locale, int alphaDecimals) {
-            const auto r = RequestOf(quantity, temperature, density, correction, mass, air, menu,
-                                     locale, alphaDecimals);
+        [work, many](const py::object& quantity, const py::object& temperature,
+                     const py::object& density, const py::object& correction,
+                     const py::object& mass, const py::object& air, bool menu,
+                     const py::object& locale, int alphaDecimals) -> py::object {
+            const std::vector<py::object> args = {quantity,   temperature, density,
+                                                  correction, mass,        air};
+            const std::vector<const char*> names = {"quantity",   "temperature", "density",
+                                                    "correction", "mass",        "air"};
+            if constexpr (!std::is_same_v<Many, std::nullptr_t>) {
+                for (const py::object& arg : args) {
+                    if (ValuesOf(arg)) return many(args, names, menu, locale, alphaDecimals);
+                }
+            }
+            for (std::size_t a = 4; a < args.size(); ++a) {
+                if (ValuesOf(args[a])) WrongType(names[a], "True or False", args[a]);
+            }
+            const auto r = RequestOf(quantity, temperature, density, correction, Flag(mass),
+                                     Flag(air), menu, locale, alphaDecimals);
             return work(r->request);
         },
         py::arg("quantity"), py::arg("temperature"), py::arg("density"), py::kw_only(),
@@ -358,13 +521,18 @@ class Refused(ValueError):
             texts["volume15"] = t54b_result_text(result.get(), T54B_FIELD_VOLUME15);
             texts["result"] = t54b_result_text(result.get(), T54B_FIELD_RESULT);
             texts["density_air"] = t54b_result_text(result.get(), T54B_FIELD_DENSITY_AIR);
-            return texts;
+            return py::object(texts);
         },
+        &CalculateMany,
         "The window's calculation on texts: a dict of the texts it shows (vcf, volume15, "
         "result, density_air); Refused for an input the window refuses. Each input is a "
         "text (str, or bytes in UTF-8) or a number (written as the shortest text that reads "
         "back as it). locale: None or \"C\" for \".\", a locale name (\"de_DE\"), or "
-        "(decimal, group, group_size).");
+        "(decimal, group, group_size). Given sequences of equal length (lists, numpy arrays, "
+        "pandas Series) for any of quantity, temperature, density, correction, mass and air "
+        "(the others one for all), it calculates each row and returns a dict of lists: vcf, "
+        "volume15, result, density_air, message and code (the message's number, or None), "
+        "a refused row having empty texts and its message.");
 
     DefOnRequest(
         m, "explain",
@@ -382,8 +550,9 @@ class Refused(ValueError):
                 Refuse(steps["number"].cast<int>(), steps["title"].cast<std::string>(),
                        steps["message"].cast<std::string>());
             }
-            return steps;
+            return py::object(steps);
         },
+        nullptr,
         "Every step of one calculation as a dict (the keys of table54b-cli explain --json); "
         "Refused for an input the window refuses.");
 }

@@ -155,7 +155,7 @@ class Arguments(unittest.TestCase):
     def test_wrong_types_and_sizes_are_named(self):
         type_errors = [
             (lambda: table54b.calculate(None, "25", "0.85"), "quantity"),
-            (lambda: table54b.calculate("1", [25], "0.85"), "temperature"),
+            (lambda: table54b.calculate("1", {25}, "0.85"), "temperature"),
             (lambda: table54b.calculate("1", "25", True), "density"),
             (lambda: table54b.calculate("1", "25", "0.85", correction=object()), "correction"),
             (lambda: table54b.calculate("1", "25", "0.85", locale=5), "locale"),
@@ -227,6 +227,68 @@ class Arguments(unittest.TestCase):
             with self.assertRaises(table54b.Refused) as remote:
                 bad.result(timeout=120)
         self.assertEqual(remote.exception.number, 4)
+
+
+class ManyTickets(unittest.TestCase):
+    def tickets(self, n=3000):
+        import random
+        rows = random.Random(32)
+        quantities, temperatures, densities, masses, airs, corrections = [], [], [], [], [], []
+        for i in range(n):
+            quantities.append(rows.choice([round(rows.uniform(0, 1e5), 3), "120", "", "-1"]))
+            temperatures.append(rows.choice([round(rows.uniform(-20, 97), 1), "25.0", "warm"]))
+            densities.append(rows.choice([round(rows.uniform(0.64, 1.08), 4), "0.8500"]))
+            masses.append(i % 2 == 1)
+            airs.append(i % 3 == 1)
+            corrections.append(rows.choice([None, "0.0009", 0.0011]))
+        return quantities, temperatures, densities, masses, airs, corrections
+
+    def test_sequences_give_what_each_ticket_gives_alone(self):
+        q, t, d, mass, air, correction = self.tickets()
+        many = table54b.calculate(q, t, d, mass=mass, air=air, correction=correction)
+        self.assertEqual(sorted(many), ["code", "density_air", "message", "result", "vcf",
+                                        "volume15"])
+        refused = 0
+        for i in range(len(q)):
+            try:
+                alone = table54b.calculate(q[i], t[i], d[i], mass=mass[i], air=air[i],
+                                           correction=correction[i])
+                self.assertEqual({key: many[key][i] for key in alone}, alone, i)
+                self.assertEqual((many["message"][i], many["code"][i]), ("", None), i)
+            except table54b.Refused as why:
+                refused += 1
+                self.assertEqual((many["message"][i], many["code"][i]), (why.text, why.number))
+                self.assertEqual(many["vcf"][i], "")
+        self.assertGreater(refused, 100)
+        self.assertLess(refused, len(q) - 500)
+
+    def test_numpy_arrays_and_one_value_for_all(self):
+        d = numpy.array([0.7000, 0.7800, 0.8500, 1.2])
+        many = table54b.calculate(numpy.array([120.0, 100, 80, 10]), "25,0", d, air=True,
+                                  locale=(",", "", 0))
+        for i in range(3):
+            self.assertEqual(many["volume15"][i],
+                             table54b.calculate([120.0, 100, 80][i], "25,0", float(d[i]),
+                                                air=True, locale=(",", "", 0))["volume15"])
+        self.assertEqual(many["code"][3], 7)
+        try:
+            import pandas
+        except ImportError:
+            return
+        frame = pandas.DataFrame({"quantity": [120, 100], "temperature": [25.0, 30.5],
+                                  "density": [0.85, 0.7]})
+        self.assertEqual(table54b.calculate(frame["quantity"], frame["temperature"],
+                                            frame["density"]),
+                         table54b.calculate([120, 100], [25.0, 30.5], [0.85, 0.7]))
+
+    def test_unequal_lengths_and_a_sequence_to_explain_are_refused(self):
+        with self.assertRaisesRegex(ValueError, "temperature has 3 values"):
+            table54b.calculate([1, 2], [1, 2, 3], 0.85)
+        with self.assertRaisesRegex(TypeError, "quantity"):
+            table54b.explain([1, 2], 25, 0.85)
+        with self.assertRaisesRegex(TypeError, "mass"):
+            table54b.explain(1, 25, 0.85, mass=[True])
+        self.assertEqual(table54b.calculate([], [], [])["vcf"], [])
 
 
 if __name__ == "__main__":
