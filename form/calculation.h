@@ -10,9 +10,13 @@
 // WriteNumber(c, x) (x's NumberText), WriteFixed(c, decimals) (the control's own number
 // with that many decimals) and Copy(to, from).
 
+#include <optional>
+#include <string>
+
 #include "calc/calc_error.h"
 #include "calc/checked_arithmetic.h"
 #include "calc/numeric_text.h"
+#include "calc/vcf54b.h"
 #include "form/commands.h"
 #include "form/limits.h"
 #include "form/messages.h"
@@ -20,15 +24,26 @@
 
 namespace form {
 
-// The numbers a run's later steps took from the controls, as they took them, for an
-// auditor's account of the run (form/explain.h). Only a run asked for them reads the two
-// that no step needs (resultUsed, the correction under Vacuum in the menu version).
+// Every number a run's steps used, as they used it, for an auditor's account of the run
+// (form/explain.h): the factor's steps as the run made them, and what the later steps took
+// from the controls. Only a run asked for them reads the two that no step needs
+// (resultUsed, the correction under Vacuum in the menu version).
 struct CalcTrace {
-    double quantity = 0;      // Text1 as read
-    double densityTyped = 0;  // Combo1 as read
-    double correction = 0;    // Combo3 as read, or the menu version's fixed correction
-    double volume15Used = 0;  // Label13's text as read back, before it is shown
-    double resultUsed = 0;    // Label14's text as read back, before it is shown
+    double quantity = 0;              // Text1 as read
+    double densityTyped = 0;          // Combo1 as read
+    double correction = 0;            // Combo3 as read, or the menu version's fixed one
+    std::string workingDensity;       // Label22's text as step 9 read it (kg/l)
+    double densityKgM3 = 0;           // its number times 1000
+    calc::ProductRange group{};       // the group whose row gave α
+    double alpha = 0;                 // α of the row
+    std::optional<double> alphaUsed;  // the printed rule's α, rounded to 7 decimals
+    double temperature = 0;           // the temperature as step 7 read it
+    double dt = 0;                    // temperature - 15
+    calc::FactorSteps factor{};       // p, q, r, s and the factor
+    std::string vcfText;              // the factor to 15 digits, as Label10 takes it
+    double vcfUsed = 0;               // that text to 4 decimals, half to even
+    double volume15Used = 0;          // Label13's text as read back, before it is shown
+    double resultUsed = 0;            // Label14's text as read back, before it is shown
 };
 
 // One run of the calculation. Each step runs with one message armed; a failure of any
@@ -97,8 +112,12 @@ class Calculation {
         // 9. results
         // with the temperature its text was read as in 7
         const double vcf =
-            WindowFactor(WindowAlpha(c_.Number(Control::Label22), rule_), temperature);
+            trace_ != nullptr
+                ? TracedFactor(temperature)
+                : WindowFactor(WindowAlpha(c_.Number(Control::Label22), rule_), temperature);
         c_.WriteNumber(Control::Label10, vcf);
+        // its 15 digits as explain has always written them, with a point
+        if (trace_ != nullptr) trace_->vcfText = calc::NumberText(vcf);
         if (!mass) {
             const double r = RoundHalfEven(c_.Digits(Control::Label10), 4);
             c_.WriteNumber(Control::Label13, Multiply(c_.Number(Control::Text1), r));
@@ -123,8 +142,24 @@ class Calculation {
              rule_ == AlphaRule::Printed ? TemperatureRange::Printed : TemperatureRange::Window);
     }
 
+    // The factor by the same double operations as WindowFactor(WindowAlpha(...)), each kept.
+    double TracedFactor(double temperature) {
+        CalcTrace& t = *trace_;
+        t.workingDensity = std::string(c_.Text(Control::Label22));
+        t.densityKgM3 = calc::Multiply(c_.Number(Control::Label22), 1000);
+        t.group = calc::ProductRangeOf(t.densityKgM3);
+        t.alpha = calc::ExpansionCoefficient54b(t.densityKgM3);
+        const double alpha = AlphaOf(t.densityKgM3, rule_);
+        if (rule_ == AlphaRule::Printed) t.alphaUsed = alpha;
+        t.temperature = temperature;
+        t.dt = temperature - 15.0;
+        t.factor = calc::VCF54bStepsOfAlpha(alpha, t.dt);
+        return t.factor.vcf;
+    }
+
     // The numbers as the steps above read them (each read again gives the same double).
     void Traced(bool button) {
+        trace_->vcfUsed = calc::RoundHalfEven(c_.Digits(Control::Label10), 4);
         trace_->quantity = c_.Number(Control::Text1);
         trace_->densityTyped = c_.Number(Control::Combo1);
         trace_->correction = button ? c_.Number(Control::Combo3) : kMenuAirCorrection;

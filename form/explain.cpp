@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "calc/checked_arithmetic.h"
-#include "form/window_factor.h"
 
 namespace form {
 namespace {
@@ -54,19 +52,18 @@ Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format
         e.message = run.message;
         return e;
     }
-    const RowControls& c = runner.LastControls();
-    e.densityText = std::string(c.View(Control::Label22));
-    e.densityKgM3 = calc::Multiply(calc::ParseNumber(e.densityText, format), 1000);
-    e.group = calc::ProductRangeOf(e.densityKgM3);
-    e.alpha = calc::ExpansionCoefficient54b(e.densityKgM3);
-    const double alpha =
-        AlphaOf(e.densityKgM3, request.printed ? AlphaRule::Printed : AlphaRule::Window);
-    if (request.printed) e.alphaRounded = alpha;
-    e.temperature = calc::ParseNumber(c.View(Control::Combo2), format);
-    e.dt = e.temperature - 15.0;
-    e.factor = calc::VCF54bStepsOfAlpha(alpha, e.dt);
-    e.vcfText = calc::NumberText(e.factor.vcf);
-    e.vcfUsed = calc::RoundHalfEven(calc::DigitsOf(e.factor.vcf), 4);
+    // Every number as the run's steps used it: nothing is worked out again here.
+    const CalcTrace& t = e.used;
+    e.densityText = t.workingDensity;
+    e.densityKgM3 = t.densityKgM3;
+    e.group = t.group;
+    e.alpha = t.alpha;
+    e.alphaRounded = t.alphaUsed;
+    e.temperature = t.temperature;
+    e.dt = t.dt;
+    e.factor = t.factor;
+    e.vcfText = t.vcfText;
+    e.vcfUsed = t.vcfUsed;
     e.vcfShown = run.vcf;
     e.mass = request.mass;
     e.air = request.air;

@@ -1,7 +1,8 @@
 #pragma once
 
-// One calculation step by step, as an auditor checks it by hand: the window's own run, and
-// every intermediate value of its factor worked out again by the same double operations.
+// One calculation step by step, as an auditor checks it by hand: the window's own run, with
+// every number its steps used as they used it (the run's trace, form/calculation.h), each
+// with the operation that made it from those before.
 
 #include <optional>
 #include <string>
