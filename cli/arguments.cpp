@@ -22,7 +22,8 @@ const char kHelpTail[] =
     "separators as the window does.\n"
 #else
     "Numbers are read and written with \".\" and no grouping; --locale NAME (de_DE,\n"
-    "de_DE.UTF-8, en_US, C, ...) uses that locale's separators as the window does.\n"
+    "de_DE.UTF-8, en_US, C, ...; a locale the system has, as locale -a lists them) uses\n"
+    "that locale's separators as the window does.\n"
 #endif
     "Ranges are written with \".\" always.\n";
 

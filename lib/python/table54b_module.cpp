@@ -1,7 +1,5 @@
 // The Python module table54b over the C library: scalars and numpy arrays of factors (the
 // arrays worked out without the GIL), the window's calculation and its steps.
-#include <langinfo.h>
-#include <locale.h>
 #include <pybind11/eval.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -17,6 +15,8 @@
 #include <thread>
 #include <type_traits>
 #include <vector>
+
+#include "form/locale_names.h"
 
 namespace py = pybind11;
 
@@ -162,24 +162,13 @@ constexpr const char* kLocaleForms =
     "locale must be None, a locale name (\"C\", \"de_DE\", \"de_DE.UTF-8\") or "
     "(decimal, group, group_size)";
 
-// A locale's number conventions by its name, as the command line's --locale takes them:
-// "C" or "POSIX" (with any codeset) for ".", else the name as the C library's locale data
-// has it, tried with ".UTF-8" when it names no codeset.
+// A locale's number conventions by its name, as the command line's --locale takes them.
 void ConventionsOfName(const std::string& name, Request& r) {
-    const std::string base = name.substr(0, name.find_first_of(".@"));
-    if (base == "C" || base == "POSIX") return;
-    locale_t locale = base.empty() ? locale_t{} : newlocale(LC_NUMERIC_MASK, name.c_str(), {});
-    if (locale == locale_t{} && !base.empty() && name.find('.') == std::string::npos) {
-        const std::string utf8 = base + ".UTF-8" + name.substr(base.size());
-        locale = newlocale(LC_NUMERIC_MASK, utf8.c_str(), {});
-    }
-    if (locale == locale_t{}) throw py::value_error("locale: no locale \"" + name + "\" here");
-    r.decimal = nl_langinfo_l(RADIXCHAR, locale);
-    r.group = nl_langinfo_l(THOUSEP, locale);
-    const char* grouping = nl_langinfo_l(GROUPING, locale);
-    const int size = grouping[0] > 0 && grouping[0] < CHAR_MAX ? grouping[0] : 0;
-    r.request.group_size = r.group.empty() ? 0 : size;
-    freelocale(locale);
+    const std::optional<calc::NumberFormat> format = form::FormatOfLocaleName(name);
+    if (!format) throw py::value_error("locale: no locale \"" + name + "\" here");
+    r.decimal = format->decimal;
+    r.group = format->groupSize > 0 ? format->group : std::string();
+    r.request.group_size = format->groupSize;
 }
 
 void ConventionsOf(const py::object& locale, Request& r) {
