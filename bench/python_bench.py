@@ -76,6 +76,10 @@ def main():
     loop_time = best(lambda: loop_vcf(ds, ts)) * CELLS / part
     print(f"table54b.vcf {ours_time * 1e9 / CELLS:.1f} ns a cell, numpy {numpy_time * 1e9 / CELLS:.1f}, "
           f"Python loop {loop_time * 1e9 / CELLS:.1f}")
+    one_thread = best(lambda: table54b.vcf(d, t, threads=1))
+    eight_threads = best(lambda: table54b.vcf(d, t, threads=8))
+    print(f"one thread {one_thread * 1e3:.1f} ms, eight {eight_threads * 1e3:.1f} ms: "
+          f"threads_speedup={one_thread / eight_threads:.2f} (over {CELLS:,} cells)")
     print(f"numpy={ours_time / numpy_time:.2f} (table54b.vcf over {CELLS:,} cells against a plain "
           f"numpy expression of the formula, within 2 ulps) loop_speedup={loop_time / ours_time:.1f} "
           f"(a Python loop with math.exp, the same doubles)")

@@ -91,7 +91,35 @@ py::array NumbersOf(const py::object& x, const char* name) {
     return numpy.attr("asarray")(array, "float64");
 }
 
-py::object Vcf(const py::object& density, const py::object& temperature, int alphaDecimals) {
+// The cells of one slice, a block at a time: each block's statuses in a buffer of the
+// thread's own (the cells' statuses are not kept: a cell without a factor is a NaN).
+int VcfSlice(std::size_t n, const double* d, const double* t, int alphaDecimals, double* out) {
+    constexpr std::size_t kBlock = 4096;
+    std::array<int, kBlock> statuses{};
+    for (std::size_t from = 0; from < n; from += kBlock) {
+        const std::size_t count = std::min(kBlock, n - from);
+        const int status =
+            t54b_vcf_array(count, d + from, t + from, alphaDecimals, out + from, statuses.data());
+        if (status != T54B_OK) return status;
+    }
+    return T54B_OK;
+}
+
+// How many threads an array is worked on: up to 8 of the machine's cores, or as many as
+// asked for (1: the calling thread alone).
+std::size_t ThreadsOf(const py::object& threads) {
+    if (threads.is_none()) return std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    if (py::isinstance<py::bool_>(threads) || NumberKind(threads) != 'i') {
+        WrongType("threads", "an integer", threads);
+    }
+    int overflow = 0;
+    const long long n = PyLong_AsLongLongAndOverflow(py::int_(threads).ptr(), &overflow);
+    if (overflow != 0 || n < 1 || n > 256) throw py::value_error("threads must be from 1 to 256");
+    return static_cast<std::size_t>(n);
+}
+
+py::object Vcf(const py::object& density, const py::object& temperature, int alphaDecimals,
+               const py::object& threads) {
     if (IsScalar(density) && IsScalar(temperature)) {
         double vcf = 0;
         const int status = t54b_vcf(DoubleOf(density, "density_kg_m3"),
@@ -99,6 +127,7 @@ py::object Vcf(const py::object& density, const py::object& temperature, int alp
         if (status != T54B_OK) Fail(status);
         return py::float_(vcf);
     }
+    const std::size_t cores = ThreadsOf(threads);
     // Any sequence or array, broadcast against each other as numpy does.
     const py::module_ numpy = py::module_::import("numpy");
     const py::tuple both = numpy.attr("broadcast_arrays")(NumbersOf(density, "density_kg_m3"),
@@ -106,26 +135,24 @@ py::object Vcf(const py::object& density, const py::object& temperature, int alp
     using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
     const Doubles d = Doubles::ensure(numpy.attr("ascontiguousarray")(both[0]));
     const Doubles t = Doubles::ensure(numpy.attr("ascontiguousarray")(both[1]));
+    // Made, not filled: each slice's thread is the first to touch its part.
     Doubles vcf(std::vector<py::ssize_t>(d.shape(), d.shape() + d.ndim()));
     const auto n = static_cast<std::size_t>(d.size());
-    std::vector<int> statuses(n);
     int status = T54B_OK;
     {
         const double* dd = d.data();
         const double* tt = t.data();
         double* out = vcf.mutable_data();
         const py::gil_scoped_release unlocked;
-        // A large array in slices on the machine's cores; each cell is on its own.
-        const std::size_t cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+        // A large array in slices on the cores; each cell is on its own.
         const std::size_t slices = n < 65536 ? 1 : cores;
         const std::size_t step = (n + slices - 1) / slices;
         std::vector<std::thread> helpers;
         std::vector<int> sliceStatus(slices, T54B_OK);
         for (std::size_t k = 1; k < slices && k * step < n; ++k) {
             const std::size_t from = k * step, count = std::min(step, n - from);
-            auto work = [=, &sliceStatus, &statuses] {
-                sliceStatus[k] = t54b_vcf_array(count, dd + from, tt + from, alphaDecimals,
-                                                out + from, statuses.data() + from);
+            auto work = [=, &sliceStatus] {
+                sliceStatus[k] = VcfSlice(count, dd + from, tt + from, alphaDecimals, out + from);
             };
             try {
                 helpers.emplace_back(work);
@@ -133,8 +160,7 @@ py::object Vcf(const py::object& density, const py::object& temperature, int alp
                 work();  // no thread to be had: this one does the slice
             }
         }
-        sliceStatus[0] =
-            t54b_vcf_array(std::min(step, n), dd, tt, alphaDecimals, out, statuses.data());
+        sliceStatus[0] = VcfSlice(std::min(step, n), dd, tt, alphaDecimals, out);
         for (std::thread& helper : helpers) helper.join();
         for (const int s : sliceStatus) {
             if (s != T54B_OK) status = s;
@@ -486,11 +512,12 @@ class Refused(ValueError):
     m.attr("Refused") = *refused;
 
     m.def("vcf", &Vcf, py::arg("density_kg_m3"), py::arg("temperature_c"),
-          py::arg("alpha_decimals") = 0,
+          py::arg("alpha_decimals") = 0, py::kw_only(), py::arg("threads") = py::none(),
           "The factor for a density at 15 C (kg/m3) and a temperature (C), unrounded, as the "
           "window computes it (alpha_decimals=7: the printed tables' rule). A float for two "
           "numbers (ValueError where there is no factor); for arrays or sequences a float64 "
-          "numpy array, NaN where a cell has no factor.");
+          "numpy array, NaN where a cell has no factor, worked out on up to 8 cores "
+          "(threads=N: on N threads) without the GIL.");
 
     DefOnRequest(
         m, "calculate",

@@ -64,6 +64,20 @@ class Factors(unittest.TestCase):
                 else:
                     self.assertEqual(value, expected)
 
+    def test_any_number_of_threads_gives_the_same_doubles(self):
+        rng = numpy.random.default_rng(8)
+        d = numpy.round(rng.uniform(640, 1080, 200_000), 1)
+        t = numpy.round(rng.uniform(-40, 95, 200_000), 1)
+        one = table54b.vcf(d, t, threads=1)
+        for threads in (2, 3, 8, None):
+            self.assertTrue(numpy.array_equal(table54b.vcf(d, t, threads=threads), one,
+                                              equal_nan=True), threads)
+        self.assertTrue(numpy.isnan(one).any())
+        with self.assertRaisesRegex(ValueError, "threads"):
+            table54b.vcf(d, t, threads=0)
+        with self.assertRaisesRegex(TypeError, "threads"):
+            table54b.vcf(d, t, threads="2")
+
     def test_sequences_broadcast_and_bad_decimals_are_refused(self):
         self.assertEqual(list(table54b.vcf([850, 850.0], 25)), [table54b.vcf(850, 25)] * 2)
         self.assertTrue(math.isnan(table54b.vcf([1200], [25])[0]))
