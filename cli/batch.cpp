@@ -170,6 +170,11 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
             fields.clear();
             if (plain.empty()) fields.assign(row.begin(), row.end());
             ++counts.rows;
+            // A row refused before or by the calculation: no results, its message and code.
+            const auto refuse = [&fields](std::string_view message, int code) {
+                fields.insert(fields.end(), kResultColumns.size(), std::string_view());
+                fields.insert(fields.end(), {message, kCodeTexts[static_cast<std::size_t>(code)]});
+            };
             if (row.size() != header.size) {
                 ++counts.malformed;
                 if (row.size() < header.size) {
@@ -177,19 +182,13 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                 }
                 ragged = std::to_string(row.size()) + " fields where the header has " +
                          std::to_string(header.size);
-                fields.insert(fields.end(), kResultColumns.size(), std::string_view());
-                fields.insert(fields.end(), {ragged, kCodeTexts[kRaggedRowCode]});
+                refuse(ragged, kRaggedRowCode);
             } else if (const Refusal* refused = RequestOf(header, row, request)) {
                 ++counts.refused[static_cast<std::size_t>(refused->code)];
-                fields.insert(fields.end(), kResultColumns.size(), std::string_view());
-                fields.insert(fields.end(), {refused->message,
-                                             kCodeTexts[static_cast<std::size_t>(refused->code)]});
+                refuse(refused->message, refused->code);
             } else if (const auto* message = runner.Calculate(request)) {
                 ++counts.refused[static_cast<std::size_t>(message->number)];
-                fields.insert(fields.end(), kResultColumns.size(), std::string_view());
-                fields.insert(
-                    fields.end(),
-                    {message->prompt, kCodeTexts[static_cast<std::size_t>(message->number)]});
+                refuse(message->prompt, message->number);
             } else {
                 ++counts.computed;
                 for (const ResultColumn& column : kResultColumns) {

@@ -116,8 +116,6 @@ class Calculation {
                 ? TracedFactor(temperature)
                 : WindowFactor(WindowAlpha(c_.Number(Control::Label22), rule_), temperature);
         c_.WriteNumber(Control::Label10, vcf);
-        // its 15 digits as explain has always written them, with a point
-        if (trace_ != nullptr) trace_->vcfText = calc::NumberText(vcf);
         if (!mass) {
             const double r = RoundHalfEven(c_.Digits(Control::Label10), 4);
             c_.WriteNumber(Control::Label13, Multiply(c_.Number(Control::Text1), r));
@@ -149,7 +147,7 @@ class Calculation {
         t.densityKgM3 = calc::Multiply(c_.Number(Control::Label22), 1000);
         t.group = calc::ProductRangeOf(t.densityKgM3);
         t.alpha = calc::ExpansionCoefficient54b(t.densityKgM3);
-        const double alpha = AlphaOf(t.densityKgM3, rule_);
+        const double alpha = rule_ == AlphaRule::Printed ? calc::PrintedAlpha(t.alpha) : t.alpha;
         if (rule_ == AlphaRule::Printed) t.alphaUsed = alpha;
         t.temperature = temperature;
         t.dt = temperature - 15.0;
@@ -159,6 +157,7 @@ class Calculation {
 
     // The numbers as the steps above read them (each read again gives the same double).
     void Traced(bool button) {
+        trace_->vcfText = calc::NumberText(trace_->factor.vcf);  // with a point, as always
         trace_->vcfUsed = calc::RoundHalfEven(c_.Digits(Control::Label10), 4);
         trace_->quantity = c_.Number(Control::Text1);
         trace_->densityTyped = c_.Number(Control::Combo1);

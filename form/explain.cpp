@@ -51,18 +51,7 @@ Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format
         e.message = run.message;
         return e;
     }
-    // Every number as the run's steps used it: nothing is worked out again here.
-    const CalcTrace& t = e.used;
-    e.densityText = t.workingDensity;
-    e.densityKgM3 = t.densityKgM3;
-    e.group = t.group;
-    e.alpha = t.alpha;
-    e.alphaRounded = t.alphaUsed;
-    e.temperature = t.temperature;
-    e.dt = t.dt;
-    e.factor = t.factor;
-    e.vcfText = t.vcfText;
-    e.vcfUsed = t.vcfUsed;
+    // Every number as the run's steps used it (e.used): nothing is worked out again here.
     e.vcfShown = run.vcf;
     e.mass = request.mass;
     e.air = request.air;
@@ -93,20 +82,20 @@ std::string ExplanationJson(const Explanation& e) {
     text("basis", e.air ? "air" : "vacuum");
     number("density_typed", e.used.densityTyped);
     number("correction", e.used.correction);
-    text("density_text", e.densityText);
-    number("density_kg_m3", e.densityKgM3);
-    text("group", calc::NameOf(e.group));
-    number("alpha", e.alpha);
-    if (e.alphaRounded) number("alpha_rounded", *e.alphaRounded);
-    number("temperature", e.temperature);
-    number("dt", e.dt);
-    number("p", e.factor.p);
-    number("q", e.factor.q);
-    number("r", e.factor.r);
-    number("s", e.factor.s);
-    number("vcf", e.factor.vcf);
-    text("vcf_text", e.vcfText);
-    number("vcf_used", e.vcfUsed);
+    text("density_text", e.used.workingDensity);
+    number("density_kg_m3", e.used.densityKgM3);
+    text("group", calc::NameOf(e.used.group));
+    number("alpha", e.used.alpha);
+    if (e.used.alphaUsed) number("alpha_rounded", *e.used.alphaUsed);
+    number("temperature", e.used.temperature);
+    number("dt", e.used.dt);
+    number("p", e.used.factor.p);
+    number("q", e.used.factor.q);
+    number("r", e.used.factor.r);
+    number("s", e.used.factor.s);
+    number("vcf", e.used.factor.vcf);
+    text("vcf_text", e.used.vcfText);
+    number("vcf_used", e.used.vcfUsed);
     text("vcf_shown", e.vcfShown);
     number("volume15_used", e.used.volume15Used);
     text("volume15", e.volume15);
@@ -136,25 +125,25 @@ std::string ExplanationLines(const Explanation& e) {
                 : "the quantity as read, m3 (mode: volume)");
     line("density_typed", Shortest(e.used.densityTyped), "the density as read, kg/l");
     line("correction", Shortest(e.used.correction), correction);
-    line("density", e.densityText,
+    line("density", e.used.workingDensity,
          e.air ? "the working density: density_typed - correction, to 15 digits (basis: air)"
                : "the working density: the density as typed (basis: vacuum)");
-    line("d", Shortest(e.densityKgM3), "= density * 1000, kg/m3");
-    line("group", calc::NameOf(e.group), "its product group");
-    line("alpha", Shortest(e.alpha), "= " + AlphaOperation(e.group));
-    if (e.alphaRounded) {
-        line("alpha_rounded", Shortest(*e.alphaRounded), "alpha to 7 decimals, half away from 0");
+    line("d", Shortest(e.used.densityKgM3), "= density * 1000, kg/m3");
+    line("group", calc::NameOf(e.used.group), "its product group");
+    line("alpha", Shortest(e.used.alpha), "= " + AlphaOperation(e.used.group));
+    if (e.used.alphaUsed) {
+        line("alpha_rounded", Shortest(*e.used.alphaUsed), "alpha to 7 decimals, half away from 0");
     }
-    const char* alpha = e.alphaRounded ? "alpha_rounded" : "alpha";
-    line("t", Shortest(e.temperature), "the temperature, C");
-    line("dt", Shortest(e.dt), "= t - 15");
-    line("p", Shortest(e.factor.p), std::string("= (-dt) * ") + alpha);
-    line("q", Shortest(e.factor.q), std::string("= (0.8 * dt) * ") + alpha);
-    line("r", Shortest(e.factor.r), "= 1 + q");
-    line("s", Shortest(e.factor.s), "= p * r");
-    line("vcf", Shortest(e.factor.vcf), "= exp(s)");
-    line("vcf_text", e.vcfText, "vcf to 15 significant digits");
-    line("vcf_used", Shortest(e.vcfUsed), "vcf_text to 4 decimals, half to even");
+    const char* alpha = e.used.alphaUsed ? "alpha_rounded" : "alpha";
+    line("t", Shortest(e.used.temperature), "the temperature, C");
+    line("dt", Shortest(e.used.dt), "= t - 15");
+    line("p", Shortest(e.used.factor.p), std::string("= (-dt) * ") + alpha);
+    line("q", Shortest(e.used.factor.q), std::string("= (0.8 * dt) * ") + alpha);
+    line("r", Shortest(e.used.factor.r), "= 1 + q");
+    line("s", Shortest(e.used.factor.s), "= p * r");
+    line("vcf", Shortest(e.used.factor.vcf), "= exp(s)");
+    line("vcf_text", e.used.vcfText, "vcf to 15 significant digits");
+    line("vcf_used", Shortest(e.used.vcfUsed), "vcf_text to 4 decimals, half to even");
     line("vcf_shown", e.vcfShown, "vcf_text to 4 decimals, half away from 0");
     if (e.mass) {
         line("volume15_used", Shortest(e.used.volume15Used),

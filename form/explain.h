@@ -18,22 +18,11 @@ struct Explanation {
     // The message the window showed; when it is set, nothing below is.
     std::optional<RecordedMessages::Message> message;
 
-    std::string densityText;  // the working density, Label22's text (kg/l)
-    double densityKgM3 = 0;   // its number times 1000
-    calc::ProductRange group = calc::ProductRange::FuelOils;
-    double alpha = 0;
-    std::optional<double> alphaRounded;  // the printed tables' rule only
-    double temperature = 0;              // the temperature's text read
-    double dt = 0;                       // temperature - 15
-    calc::FactorSteps factor{};          // p, q, r, s and the factor
-    std::string vcfText;                 // the factor to 15 significant digits
-    double vcfUsed = 0;                  // 4 decimals, half to even: the arithmetic's
-    std::string vcfShown;                // 4 decimals, half away from zero: Label10's
-    bool mass = false;                   // Mass mode: result is the observed volume
-    bool air = false;                    // the Air basis: the working density less the correction
-    bool menu = false;                   // File > Calculate: no density in air shown
-    CalcTrace used{};                    // the quantity, typed density, correction, and the
-                                         // volume and result as the steps read them back
+    CalcTrace used{};      // every number the run's steps used, as they used it
+    std::string vcfShown;  // 4 decimals, half away from zero: Label10's
+    bool mass = false;     // Mass mode: result is the observed volume
+    bool air = false;      // the Air basis: the working density less the correction
+    bool menu = false;     // File > Calculate: no density in air shown
     std::string volume15, result, densityAir;
 };
 

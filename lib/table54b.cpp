@@ -224,15 +224,15 @@ int t54b_calculate_array(size_t n, const t54b_request* requests, t54b_results* r
                 format = read.format;
                 runner.emplace(format);
             }
-            const form::CalcResult& result = runner->Run(read.request);
-            if (result.message) {
-                entry.messageNumber = result.message->number;
-                entry.message = result.message->prompt;
+            // The results read where the run left them, as the batch reads them.
+            if (const auto* message = runner->Calculate(read.request)) {
+                entry.messageNumber = message->number;
+                entry.message = message->prompt;
                 status[i] = T54B_REFUSED;
                 continue;
             }
             for (std::size_t f = 0; f < form::kResultColumns.size(); ++f) {
-                entry.texts[f] = result.*form::kResultColumns[f].text;
+                entry.texts[f] = runner->LastControls().View(form::kResultColumns[f].label);
             }
         }
         return T54B_OK;

@@ -31,6 +31,10 @@ double WidthOf(const QFont& font, const QString& text, MeasuredFor measured) {
 
 }  // namespace
 
+int TextRoom(const QLabel& label) {
+    return label.contentsRect().width() - std::max(label.indent(), 0) - 1;
+}
+
 FittedText FitText(const QFont& base, const QString& text, double room, MeasuredFor measured) {
     FittedText fitted{base, true};
     while (WidthOf(fitted.font, text, measured) > room) {

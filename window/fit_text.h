@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ struct FittedText {
     QFont font;
     bool whole = true;  // false: even at the legible minimum the text is wider than the room
 };
+
+// The room a label's text has in its field, in logical pixels: inside its frame, after its
+// indent, less the pixel a text's last glyph may stand into.
+int TextRoom(const QLabel& label);
 
 // The largest size of `base`, in steps of half a point down to the legible minimum, at which
 // `text` is no wider than `room` (logical pixels).

@@ -7,16 +7,17 @@
 #include <QStyle>
 #include <algorithm>
 
-namespace window {
+#include "window/fit_text.h"
 
-int ResultLabel::Room() const { return contentsRect().width() - std::max(indent(), 0) - 1; }
+namespace window {
 
 QString ResultLabel::ShownText() const {
     const QString whole = text();
     if (whole.contains('\n')) return whole;
     const QFontMetrics metrics(font());
-    if (metrics.horizontalAdvance(whole) <= Room()) return whole;
-    return metrics.elidedText(whole, Qt::ElideRight, Room());
+    const int room = TextRoom(*this);
+    if (metrics.horizontalAdvance(whole) <= room) return whole;
+    return metrics.elidedText(whole, Qt::ElideRight, room);
 }
 
 bool ResultLabel::event(QEvent* event) {

@@ -23,9 +23,6 @@ class ResultLabel : public QLabel {
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    int Room() const;
 };
 
 }  // namespace window

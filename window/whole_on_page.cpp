@@ -123,7 +123,7 @@ WholeOnPage::Saved WholeOnPage::Save(QWidget& w) {
 
 void WholeOnPage::Fit(QLabel& label) {
     Save(label);
-    const double room = label.contentsRect().width() - std::max(label.indent(), 0) - 1;
+    const double room = TextRoom(label);
     const FittedText fitted =
         FitText(client_.font(), label.text(), room, MeasuredFor::ScreenAndPage);
     if (fitted.font != label.font()) label.setFont(fitted.font);

@@ -122,7 +122,7 @@ void FitCaption(QLabel& label) {
     // shown from its start, and whole in its tooltip (and to a screen reader, and on the
     // page).
     const QFont& base = label.parentWidget()->font();
-    const int room = label.contentsRect().width() - std::max(label.indent(), 0) - 1;
+    const int room = TextRoom(label);
     const QString text = label.text();
     auto show = [&label](const QFont& font, bool whole) {
         if (font != label.font()) label.setFont(font);

@@ -314,18 +314,21 @@ py::object* refused = nullptr;
 // texts, as calculate and explain both take them.
 // A sequence of requests' values: a list, a tuple, a numpy array or a pandas Series, as a
 // list; nullopt for one value (a text, bytes, a number, None).
+bool IsSequence(const py::handle& x) {
+    if (IsText(x) || x.is_none() || IsScalar(x) || py::isinstance<py::bool_>(x)) return false;
+    if (py::isinstance<py::list>(x) || py::isinstance<py::tuple>(x)) return true;
+    // numpy and pandas: an array of one or more dimensions (a 0-d one is one value)
+    return py::hasattr(x, "tolist") && py::hasattr(x, "ndim") && x.attr("ndim").cast<int>() > 0;
+}
+
 std::optional<py::list> ValuesOf(const py::object& x) {
-    if (IsText(x) || x.is_none() || IsScalar(x) || py::isinstance<py::bool_>(x)) {
-        return std::nullopt;
-    }
+    if (!IsSequence(x)) return std::nullopt;
     if (py::isinstance<py::list>(x)) return py::reinterpret_borrow<py::list>(x);
-    if (py::hasattr(x, "tolist")) {  // numpy and pandas: one C loop to Python values
-        const py::object values = x.attr("tolist")();
-        if (py::isinstance<py::list>(values)) return py::reinterpret_borrow<py::list>(values);
-        return std::nullopt;  // a 0-d array's tolist() is its one value
-    }
     if (py::isinstance<py::tuple>(x)) return py::list(x);
-    return std::nullopt;
+    // one C loop to Python values
+    const py::object values = x.attr("tolist")();
+    if (!py::isinstance<py::list>(values)) return std::nullopt;
+    return py::reinterpret_borrow<py::list>(values);
 }
 
 bool Flag(const py::handle& x) {
@@ -467,11 +470,11 @@ void DefOnRequest(py::module_& m, const char* name, Work work, Many many, const 
                                                     "correction", "mass",        "air"};
             if constexpr (!std::is_same_v<Many, std::nullptr_t>) {
                 for (const py::object& arg : args) {
-                    if (ValuesOf(arg)) return many(args, names, menu, locale, alphaDecimals);
+                    if (IsSequence(arg)) return many(args, names, menu, locale, alphaDecimals);
                 }
             }
             for (std::size_t a = 4; a < args.size(); ++a) {
-                if (ValuesOf(args[a])) WrongType(names[a], "True or False", args[a]);
+                if (IsSequence(args[a])) WrongType(names[a], "True or False", args[a]);
             }
             const auto r = RequestOf(quantity, temperature, density, correction, Flag(mass),
                                      Flag(air), menu, locale, alphaDecimals);

@@ -36,19 +36,19 @@ void ExpectNear(double actual, const std::string& readme, const char* step) {
 TEST(Explain, TheTypicalCalculationStepByStepAsTheReadmeDerivesIt) {
     const Explanation e = Explain(Request("120", "25.0", "0.8500"), kPlain);
     ASSERT_FALSE(e.message);
-    EXPECT_EQ(e.densityText, "0.8500");
-    EXPECT_EQ(e.densityKgM3, 850);
-    EXPECT_EQ(e.group, calc::ProductRange::FuelOils);
-    ExpectNear(e.alpha, "0.000830781453", "alpha");
-    EXPECT_FALSE(e.alphaRounded);
-    EXPECT_EQ(e.dt, 10);
-    ExpectNear(e.factor.p, "-0.00830781453", "p");
-    ExpectNear(e.factor.q, "0.00664625163", "q");
-    ExpectNear(e.factor.s, "-0.00836303036", "s");
-    EXPECT_EQ(e.factor.r, 1 + e.factor.q);
-    EXPECT_EQ(e.vcfText.substr(0, 10), "0.99167184");  // "0.99167184..."
-    EXPECT_EQ(e.vcfText, "0.991671842497703");
-    EXPECT_EQ(e.vcfUsed, 0.9917);
+    EXPECT_EQ(e.used.workingDensity, "0.8500");
+    EXPECT_EQ(e.used.densityKgM3, 850);
+    EXPECT_EQ(e.used.group, calc::ProductRange::FuelOils);
+    ExpectNear(e.used.alpha, "0.000830781453", "alpha");
+    EXPECT_FALSE(e.used.alphaUsed);
+    EXPECT_EQ(e.used.dt, 10);
+    ExpectNear(e.used.factor.p, "-0.00830781453", "p");
+    ExpectNear(e.used.factor.q, "0.00664625163", "q");
+    ExpectNear(e.used.factor.s, "-0.00836303036", "s");
+    EXPECT_EQ(e.used.factor.r, 1 + e.used.factor.q);
+    EXPECT_EQ(e.used.vcfText.substr(0, 10), "0.99167184");  // "0.99167184..."
+    EXPECT_EQ(e.used.vcfText, "0.991671842497703");
+    EXPECT_EQ(e.used.vcfUsed, 0.9917);
     EXPECT_EQ(e.vcfShown, "0.9917");
     EXPECT_EQ(e.volume15, "119.004");
     EXPECT_EQ(e.result, "101.153");
@@ -59,10 +59,10 @@ TEST(Explain, ASeamIsNamedByTheGroupItOpens) {
     // 787.5 kg/m3 opens the jet fuels: alpha = (594.5418 / d) / d = 0.00095869678 by hand
     const Explanation jet = Explain(Request("100", "95.0", "0.7875"), kPlain);
     ASSERT_FALSE(jet.message);
-    EXPECT_EQ(jet.group, calc::ProductRange::JetFuels);
-    ExpectNear(jet.alpha, "0.00095869678", "alpha");
+    EXPECT_EQ(jet.used.group, calc::ProductRange::JetFuels);
+    ExpectNear(jet.used.alpha, "0.00095869678", "alpha");
     const Explanation zone = Explain(Request("100", "95.0", "0.7874"), kPlain);
-    EXPECT_EQ(zone.group, calc::ProductRange::TransitionZone);
+    EXPECT_EQ(zone.used.group, calc::ProductRange::TransitionZone);
 }
 
 TEST(Explain, ThePrintedRuleShowsTheRoundedAlphaItTakes) {
@@ -70,9 +70,9 @@ TEST(Explain, ThePrintedRuleShowsTheRoundedAlphaItTakes) {
     r.printed = true;
     const Explanation e = Explain(r, kPlain);
     ASSERT_FALSE(e.message);
-    ASSERT_TRUE(e.alphaRounded);
-    EXPECT_EQ(*e.alphaRounded, 0.0013052);
-    EXPECT_EQ(e.factor.p, 53.5 * 0.0013052);
+    ASSERT_TRUE(e.used.alphaUsed);
+    EXPECT_EQ(*e.used.alphaUsed, 0.0013052);
+    EXPECT_EQ(e.used.factor.p, 53.5 * 0.0013052);
     EXPECT_EQ(e.vcfShown, "1.0681");  // as printed; the window's rule gives 1.0682
     const std::string json = ExplanationJson(e);
     EXPECT_NE(json.find("\"alpha_rounded\":0.0013052,"), std::string::npos) << json;
@@ -86,9 +86,9 @@ TEST(Explain, JsonNumbersReadBackAsTheSameDoubles) {
         const std::size_t at = json.find("\"" + key + "\":");
         return std::stod(json.substr(at + key.size() + 3));
     };
-    EXPECT_EQ(number("alpha"), e.alpha);
-    EXPECT_EQ(number("s"), e.factor.s);
-    EXPECT_EQ(number("vcf"), e.factor.vcf);
+    EXPECT_EQ(number("alpha"), e.used.alpha);
+    EXPECT_EQ(number("s"), e.used.factor.s);
+    EXPECT_EQ(number("vcf"), e.used.factor.vcf);
     EXPECT_EQ(number("vcf_used"), 0.9917);
     EXPECT_NE(json.find("\"vcf_shown\":\"0.9917\""), std::string::npos);
 }
