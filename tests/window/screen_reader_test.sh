@@ -13,8 +13,6 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 cat >"$work/session.sh" <<SESSION
 set -u
-# The pointer out of the window's way: a result under it offers its text for selection.
-xdotool mousemove 0 0 2>/dev/null || true
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 bus=\$!
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
@@ -26,7 +24,8 @@ kill \$app \$bus 2>/dev/null
 wait \$app 2>/dev/null
 exit \$status
 SESSION
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" dbus-run-session -- sh "$work/session.sh"
+# -noreset: the server keeps serving when its last client leaves, as none is then refused.
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" dbus-run-session -- sh "$work/session.sh"
 status=$?
 if [ $status -ne 0 ]; then
     echo "--- the program said:"; cat "$work/program.log"
