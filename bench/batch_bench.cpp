@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "cli/locale_option.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/value_lists.h"
 
 extern char** environ;

@@ -24,7 +24,7 @@
 
 #include "calc/numeric_text.h"
 #include "calc/vcf54b.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/value_lists.h"
 #include "ratio_reporter.h"
 #include "silent_messages.h"
@@ -63,7 +63,7 @@ const std::vector<Run>& Runs() {
             r.quantity = std::to_string(50 + i * 7) + "." + std::to_string(i % 10);
             r.temperature = form::EntryText(form::kTemperatureList, 200 + i * 7, point);
             r.density = form::EntryText(form::kDensityList, 100 + i * 31, point);
-            const form::CalcResult result = form::RunCalc(r, point);
+            const form::CalcResult result = form::ResultsOf(r, point);
             made.push_back(
                 {QString::fromStdString(r.quantity),
                  QString::fromStdString(r.temperature),

@@ -21,10 +21,9 @@ double PrintedAlpha(double alpha) {
     return ParseNumber(FormatFixed(alpha, kPrintedAlphaDecimals));  // alpha > 0: no grouping
 }
 
-double VCF54bInterpolerad(double density, std::string_view temperature,
-                          const NumberFormat& format) {
-    const double alpha = ExpansionCoefficient54b(density);
-    return VCF54bOfAlpha(alpha, ParseNumber(temperature, format) - 15.0);
+double VCF54bInterpolerad(double density, std::string_view temperature, const NumberFormat& format,
+                          AlphaRule rule) {
+    return VCF54bInterpoleradSteps(density, temperature, format, rule).factor.vcf;
 }
 
 }  // namespace calc

@@ -26,8 +26,11 @@ namespace calc {
 // A density outside 650 to 1075 kg/m3 (a NaN included) has no factor: CalcError, as for
 // a temperature text that is no number. The routine does no range checking of the
 // temperature: callers validate it first.
+//
+// Under the printed tables' rule α is first rounded as PrintedAlpha rounds it.
+enum class AlphaRule { Window, Printed };
 double VCF54bInterpolerad(double density, std::string_view temperature,
-                          const NumberFormat& format = {});
+                          const NumberFormat& format = {}, AlphaRule rule = AlphaRule::Window);
 
 // The product group whose density range holds d, by its place in the table's rows. Throws
 // CalcError outside 650 to 1075.
@@ -79,6 +82,32 @@ inline FactorSteps VCF54bStepsOfAlpha(double alpha, double dt) {
 // VCF54bInterpolerad, the same double operations. A table of many temperatures for one
 // density works α out once.
 inline double VCF54bOfAlpha(double alpha, double dt) { return VCF54bStepsOfAlpha(alpha, dt).vcf; }
+
+// VCF54bInterpolerad's every step as it made it, for an auditor: the group, α (and the
+// printed rule's α), the temperature as read, dt and the factor's steps. The routine is
+// these steps with all but the factor left unread.
+struct VCF54bWorking {
+    ProductRange group;
+    double alpha;      // of the group's row
+    double alphaUsed;  // α as the rule takes it
+    double temperature;
+    double dt;
+    FactorSteps factor;
+};
+inline VCF54bWorking VCF54bInterpoleradSteps(double density, std::string_view temperature,
+                                             const NumberFormat& format = {},
+                                             AlphaRule rule = AlphaRule::Window) {
+    VCF54bWorking w{};
+    detail::CheckCovered(density);
+    const std::size_t row = GroupIndexOf(density);
+    w.group = static_cast<ProductRange>(row);
+    w.alpha = AlphaOfRow(kTable54bGroups[row], density);
+    w.alphaUsed = rule == AlphaRule::Printed ? PrintedAlpha(w.alpha) : w.alpha;
+    w.temperature = ParseNumber(temperature, format);
+    w.dt = w.temperature - 15.0;
+    w.factor = VCF54bStepsOfAlpha(w.alphaUsed, w.dt);
+    return w;
+}
 
 // A product group's name as the standard writes it ("fuel oils").
 const char* NameOf(ProductRange range);

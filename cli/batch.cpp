@@ -8,12 +8,12 @@
 #include "cli/arguments.h"
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 
 namespace cli {
 
+using form::CalcOutcome;
 using form::CalcRequest;
-using form::CalcRunner;
 using form::kResultColumns;
 using form::ResultColumn;
 namespace {
@@ -152,7 +152,8 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
 
     CalcRequest request;
     request.printed = printed;
-    CalcRunner runner(format);
+    CalcOutcome outcome;
+    std::array<std::string, kResultColumns.size()> results;
     std::string ragged;
     // The rows are handed to the output some at a time, and always before a read that may
     // wait for more input (the output is flushed then) and before an error ends the batch.
@@ -186,13 +187,15 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
             } else if (const Refusal* refused = RequestOf(header, row, request)) {
                 ++counts.refused[static_cast<std::size_t>(refused->code)];
                 refuse(refused->message, refused->code);
-            } else if (const auto* message = runner.Calculate(request)) {
-                ++counts.refused[static_cast<std::size_t>(message->number)];
-                refuse(message->prompt, message->number);
+            } else if (form::Calculate(request, format, outcome); outcome.message) {
+                const int number = static_cast<int>(*outcome.message);
+                ++counts.refused[static_cast<std::size_t>(number)];
+                refuse(form::TextOf(*outcome.message, outcome.range).prompt, number);
             } else {
                 ++counts.computed;
-                for (const ResultColumn& column : kResultColumns) {
-                    fields.push_back(runner.LastControls().View(column.label));
+                for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
+                    form::ShownTextTo(results[i], outcome, kResultColumns[i].label, format);
+                    fields.push_back(results[i]);
                 }
                 fields.insert(fields.end(), {"", ""});
             }

@@ -22,7 +22,7 @@
 #include "cli/factor_table.h"
 #include "cli/fd_streams.h"
 #include "cli/locale_option.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/explain.h"
 #include "table54b/version.h"
 
@@ -67,7 +67,7 @@ form::CalcRequest RequestOf(const cli::Arguments& a) {
 }
 
 int Calc(const cli::Arguments& a, const calc::NumberFormat& format) {
-    const form::CalcResult r = form::RunCalc(RequestOf(a), format);
+    const form::CalcResult r = form::ResultsOf(RequestOf(a), format);
     if (r.message) {  // a refused run prints nothing on standard output
         std::cerr << r.message->title << ": " << r.message->prompt << '\n';
         return kRefused;

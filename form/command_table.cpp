@@ -37,10 +37,10 @@ void RunCommand(Command command, CommandHost& host) {
             SwitchToVolume(c);
             break;
         case Command::Calculate:
-            RunCalculation(c, host.Messages(), host.Format(), CalculationVersion::Button);
+            CalculateInWindow(c, host.Messages(), host.Format(), CalculationVersion::Button);
             break;
         case Command::CalculateFromMenu:
-            RunCalculation(c, host.Messages(), host.Format(), CalculationVersion::Menu);
+            CalculateInWindow(c, host.Messages(), host.Format(), CalculationVersion::Menu);
             break;
         case Command::Clear:
             ClearFields(c);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/calc_error.h"
+#include "calc/checked_arithmetic.h"
 #include "form/calculation.h"
-#include "form/run_controls.h"
 
 namespace form {
 namespace {
@@ -13,6 +13,8 @@ using calc::CalcError;
 using calc::NumberText;
 using calc::ParseNumber;
 using calc::Subtract;
+
+constexpr std::string_view kTonnes = "mt";  // the unit caption of Mass mode's quantity
 
 void SetModeCaptions(Controls& c, std::string_view label1, std::string_view label7,
                      std::string_view label6, std::string_view label12) {
@@ -28,11 +30,11 @@ void SetModeCaptions(Controls& c, std::string_view label1, std::string_view labe
 }  // namespace
 
 void SwitchToMass(Controls& c) {
-    SetModeCaptions(c, "Tonnes", "mt", "Volume at observed temp.", "m3");
+    SetModeCaptions(c, "Tonnes", kTonnes, "Volume at observed temp.", "m3");
 }
 
 void SwitchToVolume(Controls& c) {
-    SetModeCaptions(c, "Volume at observed temp.", "m3", "Tonnes", "mt");
+    SetModeCaptions(c, "Volume at observed temp.", "m3", "Tonnes", kTonnes);
 }
 
 void ClearFields(Controls& c) {
@@ -42,21 +44,41 @@ void ClearFields(Controls& c) {
     }
 }
 
-void RunCalculation(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
-                    CalculationVersion version) {
-    RunCalculation(c, messages, format, version, AlphaRule::Window);
+CalcRequest RequestOf(const Controls& c, CalculationVersion version, AlphaRule rule) {
+    CalcRequest request;
+    request.quantity = c.Text(Control::Text1);
+    request.temperature = c.Text(Control::Combo2);
+    request.density = c.Text(Control::Combo1);
+    request.correction = c.Text(Control::Combo3);
+    request.mass = c.Text(Control::Label7) == kTonnes;
+    request.air = c.Basis() == DensityBasis::Air;
+    request.menu = version == CalculationVersion::Menu;
+    request.printed = rule == AlphaRule::Printed;
+    return request;
 }
 
-void RunCalculation(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
-                    CalculationVersion version, AlphaRule rule) {
-    RunControls run(c, format);
-    Calculation(run, messages, version, rule).Run();
+void CalculateInWindow(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
+                       CalculationVersion version) {
+    CalculateInWindow(c, messages, format, version, AlphaRule::Window);
+}
+
+void CalculateInWindow(Controls& c, MessageBox& messages, const calc::NumberFormat& format,
+                       CalculationVersion version, AlphaRule rule) {
+    const CalcRequest request = RequestOf(c, version, rule);
+    CalcOutcome outcome;
+    Calculate(request, format, outcome);
+    std::string text;
+    for (const CalcWrite& write : outcome.Writes()) {
+        TextTo(text, write, format);
+        c.SetText(write.control, text);
+    }
+    if (outcome.message) Show(messages, *outcome.message, outcome.range);
 }
 
 void VacuumSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format) {
     c.SetText(Control::Label22,
               c.Text(Control::Combo1));  // before any message is armed: cannot fail
-    RunCalculation(c, messages, format, CalculationVersion::Button);
+    CalculateInWindow(c, messages, format, CalculationVersion::Button);
 }
 
 void AirSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& format) {
@@ -70,7 +92,7 @@ void AirSelected(Controls& c, MessageBox& messages, const calc::NumberFormat& fo
     } catch (const CalcError&) {
         return;
     }
-    RunCalculation(c, messages, format, CalculationVersion::Button);
+    CalculateInWindow(c, messages, format, CalculationVersion::Button);
 }
 
 }  // namespace form

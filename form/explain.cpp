@@ -45,20 +45,16 @@ std::string AlphaOperation(calc::ProductRange group) {
 
 Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format) {
     Explanation e;
-    CalcRunner runner(format);
-    const CalcResult& run = runner.Run(request, &e.used);
-    if (run.message) {
-        e.message = run.message;
+    CalcOutcome outcome;
+    Calculate(request, format, outcome, &e.used);
+    if (outcome.message) {
+        e.message = MessageOf(outcome);
         return e;
     }
     // Every number as the run's steps used it (e.used): nothing is worked out again here.
-    e.vcfShown = run.vcf;
     e.mass = request.mass;
     e.air = request.air;
     e.menu = request.menu;
-    e.volume15 = run.volume15;
-    e.result = run.result;
-    e.densityAir = run.densityAir;
     return e;
 }
 
@@ -96,12 +92,12 @@ std::string ExplanationJson(const Explanation& e) {
     number("vcf", e.used.factor.vcf);
     text("vcf_text", e.used.vcfText);
     number("vcf_used", e.used.vcfUsed);
-    text("vcf_shown", e.vcfShown);
+    text("vcf_shown", e.used.vcfShown);
     number("volume15_used", e.used.volume15Used);
-    text("volume15", e.volume15);
+    text("volume15", e.used.volume15Shown);
     number("result_used", e.used.resultUsed);
-    text("result", e.result);
-    text("density_air", e.densityAir);
+    text("result", e.used.resultShown);
+    text("density_air", e.used.densityAir);
     return json + "}";
 }
 
@@ -144,22 +140,22 @@ std::string ExplanationLines(const Explanation& e) {
     line("vcf", Shortest(e.used.factor.vcf), "= exp(s)");
     line("vcf_text", e.used.vcfText, "vcf to 15 significant digits");
     line("vcf_used", Shortest(e.used.vcfUsed), "vcf_text to 4 decimals, half to even");
-    line("vcf_shown", e.vcfShown, "vcf_text to 4 decimals, half away from 0");
+    line("vcf_shown", e.used.vcfShown, "vcf_text to 4 decimals, half away from 0");
     if (e.mass) {
         line("volume15_used", Shortest(e.used.volume15Used),
              "= quantity / density, to 15 significant digits");
-        line("volume15", e.volume15, "volume15_used to 3 decimals, half away from 0");
+        line("volume15", e.used.volume15Shown, "volume15_used to 3 decimals, half away from 0");
         line("result_used", Shortest(e.used.resultUsed),
              "= volume15_used / vcf_used, to 15 significant digits: the observed volume");
     } else {
         line("volume15_used", Shortest(e.used.volume15Used),
              "= quantity * vcf_used, to 15 significant digits");
-        line("volume15", e.volume15, "volume15_used to 3 decimals, half away from 0");
+        line("volume15", e.used.volume15Shown, "volume15_used to 3 decimals, half away from 0");
         line("result_used", Shortest(e.used.resultUsed),
              "= volume15_used * density, to 15 significant digits: the mass");
     }
-    line("result", e.result, "result_used to 3 decimals, half away from 0");
-    line("density_air", e.densityAir,
+    line("result", e.used.resultShown, "result_used to 3 decimals, half away from 0");
+    line("density_air", e.used.densityAir,
          e.menu ? "not shown by File > Calculate"
                 : "= density_typed - correction, to 15 significant digits");
     return lines;

@@ -9,7 +9,7 @@
 
 #include "calc/numeric_text.h"
 #include "calc/vcf54b.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/calculation.h"
 
 namespace form {
@@ -18,12 +18,10 @@ struct Explanation {
     // The message the window showed; when it is set, nothing below is.
     std::optional<RecordedMessages::Message> message;
 
-    CalcTrace used{};      // every number the run's steps used, as they used it
-    std::string vcfShown;  // 4 decimals, half away from zero: Label10's
-    bool mass = false;     // Mass mode: result is the observed volume
-    bool air = false;      // the Air basis: the working density less the correction
-    bool menu = false;     // File > Calculate: no density in air shown
-    std::string volume15, result, densityAir;
+    CalcTrace used{};   // every number the run's steps used, as they used it
+    bool mass = false;  // Mass mode: result is the observed volume
+    bool air = false;   // the Air basis: the working density less the correction
+    bool menu = false;  // File > Calculate: no density in air shown
 };
 
 Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format);

@@ -3,6 +3,8 @@
 // The window's input limits, which the calculation checks (steps 7 and 8) and the lists and
 // the command line's table keep to. Its messages and tooltips say them in their own words.
 
+#include <string_view>
+
 #include "calc/vcf54b.h"
 
 namespace form {
@@ -14,5 +16,9 @@ inline constexpr double kHighestTemperature = 95;         // °C
 inline constexpr double kLowestDensity = calc::kLowestDensity / 1000;
 inline constexpr double kHighestDensity = calc::kHighestDensity / 1000;
 static_assert(kLowestDensity == 0.650 && kHighestDensity == 1.075);
+
+// The correction (kg/l) Combo3 holds as the window opens, written with a point: the window
+// writes it with the locale's separator, and a calculation given no correction takes it.
+inline constexpr std::string_view kOpeningCorrection = "0.001";
 
 }  // namespace form

@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "form/limits.h"
+
 namespace form {
 namespace {
 
@@ -52,7 +54,7 @@ constexpr std::array kForm1Rows = {
     ControlRow{.name = "Command2", .id = Control::Command2, .kind = CommandButton, .text = "m3 to mt", .place = {4080, 720, 1095, 375}, .tabIndex = 5, .command = Command::SwitchToVolume},
     ControlRow{.name = "Option3", .id = Control::Option3, .kind = OptionButton, .text = "Vacuum", .place = {4080, 1320, 1095, 255}, .tabIndex = 6, .selected = true, .command = Command::SelectVacuum},
     ControlRow{.name = "Option4", .id = Control::Option4, .kind = OptionButton, .text = "Air", .place = {4080, 1680, 1095, 255}, .tabIndex = 7, .command = Command::SelectAir},
-    ControlRow{.name = "Combo3", .id = Control::Combo3, .kind = ComboBox, .text = "0.001", .place = {4080, 2400, 975, 315}, .tabIndex = 8, .accessibleName = "Coeff. of expantion", .tip = "Coeff. of expantion, kg/l, taken from the density for the Air basis", .list = ListOf::Corrections},
+    ControlRow{.name = "Combo3", .id = Control::Combo3, .kind = ComboBox, .text = kOpeningCorrection, .place = {4080, 2400, 975, 315}, .tabIndex = 8, .accessibleName = "Coeff. of expantion", .tip = "Coeff. of expantion, kg/l, taken from the density for the Air basis", .list = ListOf::Corrections},
 };
 
 constexpr WindowRow kForm1WindowRow{"Form1", "TABLE 54B   Generalized Products", {4950, 3765, 5400, 3705}};

@@ -15,7 +15,7 @@ namespace form {
 // Which α the factor takes: the window's, unrounded; or the printed tables', rounded to 7
 // decimals (calc::PrintedAlpha), with the temperature allowed from -40 °C. The window itself
 // always takes the first.
-enum class AlphaRule { Window, Printed };
+using calc::AlphaRule;
 
 // α of a density in kg/m3 under a rule. Throws CalcError outside the table.
 inline double AlphaOf(double densityKgPerM3, AlphaRule rule) {

@@ -12,7 +12,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/vcf54b.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/explain.h"
 #include "form/window_factor.h"
 #include "table54b/version.h"
@@ -151,7 +151,7 @@ int t54b_calculate(const t54b_request* request, t54b_result* result) {
     return Guarded([&] {
         const Read read = ReadRequest(request);
         if (read.status != T54B_OK) return read.status;
-        result->result = form::RunCalc(read.request, read.format);
+        result->result = form::ResultsOf(read.request, read.format);
         return result->result.message ? T54B_REFUSED : T54B_OK;
     });
 }
@@ -206,9 +206,7 @@ int t54b_calculate_array(size_t n, const t54b_request* requests, t54b_results* r
     return Guarded([&] {
         if (results->entries.size() < n) results->entries.resize(n);
         results->count = n;
-        // One run's controls for as long as the requests share a number format.
-        std::optional<form::CalcRunner> runner;
-        calc::NumberFormat format;
+        form::CalcOutcome outcome;
         for (std::size_t i = 0; i < n; ++i) {
             const auto* request = reinterpret_cast<const t54b_request*>(
                 reinterpret_cast<const char*>(requests) + i * stride);
@@ -219,20 +217,16 @@ int t54b_calculate_array(size_t n, const t54b_request* requests, t54b_results* r
             const Read read = ReadRequest(request);
             status[i] = read.status;
             if (read.status != T54B_OK) continue;
-            if (!runner || read.format.decimal != format.decimal ||
-                read.format.group != format.group || read.format.groupSize != format.groupSize) {
-                format = read.format;
-                runner.emplace(format);
-            }
-            // The results read where the run left them, as the batch reads them.
-            if (const auto* message = runner->Calculate(read.request)) {
-                entry.messageNumber = message->number;
-                entry.message = message->prompt;
+            form::Calculate(read.request, read.format, outcome);
+            if (outcome.message) {
+                entry.messageNumber = static_cast<int>(*outcome.message);
+                entry.message = form::TextOf(*outcome.message, outcome.range).prompt;
                 status[i] = T54B_REFUSED;
                 continue;
             }
             for (std::size_t f = 0; f < form::kResultColumns.size(); ++f) {
-                entry.texts[f] = runner->LastControls().View(form::kResultColumns[f].label);
+                form::ShownTextTo(entry.texts[f], outcome, form::kResultColumns[f].label,
+                                  read.format);
             }
         }
         return T54B_OK;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/locale_option.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/messages.h"
 #include "form1_fixture.h"
 
@@ -45,7 +45,7 @@ TEST_P(Agreement, CalcPrintsWhatTheWindowsLabelsHold) {
     }
 
     const calc::NumberFormat format = c.locale ? *FormatOfLocale(c.locale) : kPlainFormat;
-    const CalcResult printed = RunCalc(r, format);
+    const CalcResult printed = ResultsOf(r, format);
     EXPECT_EQ(printed.vcf, Caption("Label10"));
     EXPECT_EQ(printed.volume15, Caption("Label13"));
     EXPECT_EQ(printed.result, Caption("Label14"));

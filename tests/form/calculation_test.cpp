@@ -34,9 +34,9 @@ void RunEntry(FakeControls& c, RecordingMessageBox& box, Entry entry) {
     const calc::NumberFormat point{};
     switch (entry) {
         case Entry::Command3:
-            return RunCalculation(c, box, point, CalculationVersion::Button);
+            return CalculateInWindow(c, box, point, CalculationVersion::Button);
         case Entry::Menu:
-            return RunCalculation(c, box, point, CalculationVersion::Menu);
+            return CalculateInWindow(c, box, point, CalculationVersion::Menu);
         case Entry::Vacuum:
             return VacuumSelected(c, box, point);
         case Entry::Air:
@@ -115,7 +115,7 @@ TEST(Calculation, WritesTheLabelsInTheOrderOfItsSteps) {
     c.Set(Control::Combo1, "0.8500");
     const auto before = c.writes().size();
     RecordingMessageBox box;
-    RunCalculation(c, box, calc::NumberFormat{}, CalculationVersion::Button);
+    CalculateInWindow(c, box, calc::NumberFormat{}, CalculationVersion::Button);
     const std::vector<Control> writes(c.writes().begin() + static_cast<long>(before),
                                       c.writes().end());
     using C = Control;
@@ -130,7 +130,7 @@ TEST(Calculation, ThirdResultComesFromTheUnformattedVolume) {
     c.Set(Control::Combo2, "15");
     c.Set(Control::Combo1, "0.8500");
     RecordingMessageBox box;
-    RunCalculation(c, box, calc::NumberFormat{}, CalculationVersion::Button);
+    CalculateInWindow(c, box, calc::NumberFormat{}, CalculationVersion::Button);
     EXPECT_EQ(c.Text(Control::Label13), "1.001");  // 1.0005 shown half away from zero
     EXPECT_EQ(c.Text(Control::Label14), "0.850");  // 1.0005 × 0.85 = 0.850425, not 1.001 × 0.85
 }
@@ -142,7 +142,7 @@ TEST(Calculation, CommaLocaleReadsAndWritesCommas) {
     c.Set(Control::Combo1, "0,8500");
     c.Set(Control::Combo3, "0,001");
     RecordingMessageBox box;
-    RunCalculation(c, box, calc::NumberFormat{",", ".", 3}, CalculationVersion::Button);
+    CalculateInWindow(c, box, calc::NumberFormat{",", ".", 3}, CalculationVersion::Button);
     EXPECT_TRUE(box.shown.empty());
     EXPECT_EQ(c.Text(Control::Label26), "0,849");
     EXPECT_EQ(c.Text(Control::Label10), "0,9917");

@@ -49,10 +49,10 @@ TEST(Explain, TheTypicalCalculationStepByStepAsTheReadmeDerivesIt) {
     EXPECT_EQ(e.used.vcfText.substr(0, 10), "0.99167184");  // "0.99167184..."
     EXPECT_EQ(e.used.vcfText, "0.991671842497703");
     EXPECT_EQ(e.used.vcfUsed, 0.9917);
-    EXPECT_EQ(e.vcfShown, "0.9917");
-    EXPECT_EQ(e.volume15, "119.004");
-    EXPECT_EQ(e.result, "101.153");
-    EXPECT_EQ(e.densityAir, "0.849");
+    EXPECT_EQ(e.used.vcfShown, "0.9917");
+    EXPECT_EQ(e.used.volume15Shown, "119.004");
+    EXPECT_EQ(e.used.resultShown, "101.153");
+    EXPECT_EQ(e.used.densityAir, "0.849");
 }
 
 TEST(Explain, ASeamIsNamedByTheGroupItOpens) {
@@ -73,7 +73,7 @@ TEST(Explain, ThePrintedRuleShowsTheRoundedAlphaItTakes) {
     ASSERT_TRUE(e.used.alphaUsed);
     EXPECT_EQ(*e.used.alphaUsed, 0.0013052);
     EXPECT_EQ(e.used.factor.p, 53.5 * 0.0013052);
-    EXPECT_EQ(e.vcfShown, "1.0681");  // as printed; the window's rule gives 1.0682
+    EXPECT_EQ(e.used.vcfShown, "1.0681");  // as printed; the window's rule gives 1.0682
     const std::string json = ExplanationJson(e);
     EXPECT_NE(json.find("\"alpha_rounded\":0.0013052,"), std::string::npos) << json;
     EXPECT_NE(json.find("\"group\":\"gasolines\""), std::string::npos) << json;

@@ -12,7 +12,7 @@
 #include "calc/numeric_text.h"
 #include "calc/vcf54b.h"
 #include "fake_controls.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/commands.h"
 #include "form/window_factor.h"
 
@@ -80,7 +80,7 @@ TEST(PrintedTables, TheCalculationTakesTemperaturesFromMinus40InThePrintedRuleOn
         c.Set(Control::Text1, "100");
         c.Set(Control::Combo2, "-40.0");
         c.Set(Control::Combo1, "0.7100");
-        RunCalculation(c, messages, calc::NumberFormat{}, CalculationVersion::Button, rule);
+        CalculateInWindow(c, messages, calc::NumberFormat{}, CalculationVersion::Button, rule);
         return c.Text(Control::Label10);
     };
     testing::RecordingMessageBox printed, window;
@@ -121,7 +121,7 @@ TEST(PrintedTables, TheTemperatureMessagesNameTheRangeOfTheRuleInForce) {
             r.density = "0.7100";
             r.mass = c.mass;
             r.printed = rule == AlphaRule::Printed;
-            const CalcResult result = RunCalc(r, calc::NumberFormat{});
+            const CalcResult result = ResultsOf(r, calc::NumberFormat{});
             ASSERT_TRUE(result.message) << c.temperature;
             EXPECT_EQ(result.message->number, c.number) << c.temperature;
             EXPECT_EQ(result.message->prompt, r.printed ? c.printed : c.window) << c.temperature;

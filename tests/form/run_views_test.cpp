@@ -1,8 +1,9 @@
-// A run of the calculation reads each number once and makes a written number's text only when
-// it is read. Neither may change a digit: the window's controls (RunControls), a run's own
-// (RowControls) and a run that reads every number afresh from its text and writes every
-// number as text give the same texts and the same message, for every kind of input, under
-// separators that read back plainly and ones that take part in a number.
+// The calculation reads each number once, reads a written number back from its digits and
+// makes a write's text only when asked. None of it may change a digit: the window's path
+// (its controls read into a request, the writes made in order), a caller's path (the result
+// labels' last writes) and the steps read plainly (tests/support/plain_calculation.h) give
+// the same texts and the same message, for every kind of input, under separators that read
+// back plainly and ones that take part in a number.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,35 +13,13 @@
 
 #include "calc/numeric_text.h"
 #include "fake_controls.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/calculation.h"
 #include "form/commands.h"
+#include "plain_calculation.h"
 
 namespace form {
 namespace {
-
-// The plain reading of the steps: every number is read from its control's text when asked
-// for, every number written is written as its text.
-class FreshTexts {
-  public:
-    FreshTexts(Controls& c, const calc::NumberFormat& format) : c_(c), format_(format) {}
-    std::string Text(Control control) const { return c_.Text(control); }
-    DensityBasis Basis() const { return c_.Basis(); }
-    double Number(Control control) { return calc::ParseNumber(c_.Text(control), format_); }
-    calc::Digits15 Digits(Control control) { return calc::DigitsOf(Number(control)); }
-    void Write(Control control, std::string_view text) { c_.SetText(control, text); }
-    void WriteNumber(Control control, double x) {
-        c_.SetText(control, calc::NumberText(x, format_));
-    }
-    void WriteFixed(Control control, int decimals) {
-        c_.SetText(control, calc::FormatFixed(Number(control), decimals, format_));
-    }
-    void Copy(Control to, Control from) { c_.SetText(to, c_.Text(from)); }
-
-  private:
-    Controls& c_;
-    const calc::NumberFormat& format_;
-};
 
 struct Outcome {
     std::vector<std::string> texts;  // every control's
@@ -62,10 +41,9 @@ Outcome InAWindow(const CalcRequest& r, const calc::NumberFormat& format, Path p
     const auto version = r.menu ? CalculationVersion::Menu : CalculationVersion::Button;
     const auto rule = r.printed ? AlphaRule::Printed : AlphaRule::Window;
     if (path == Path::Fresh) {
-        FreshTexts view(c, format);
-        Calculation(view, messages, version, rule).Run();
+        testing::PlainCalculation(c, messages, format, version, rule);
     } else {
-        RunCalculation(c, messages, format, version, rule);
+        CalculateInWindow(c, messages, format, version, rule);
     }
     Outcome out;
     for (std::size_t i = 0; i < kTextControlCount; ++i) {
@@ -75,14 +53,28 @@ Outcome InAWindow(const CalcRequest& r, const calc::NumberFormat& format, Path p
     return out;
 }
 
-Outcome InARun(CalcRunner& runner, const CalcRequest& r) {
-    const CalcResult& result = runner.Run(r);
+// The request calculated as a caller calculates it, the outcome reused from the run before:
+// the result labels as their last writes leave them.
+Outcome InARun(CalcOutcome& outcome, const CalcRequest& r, const calc::NumberFormat& format) {
+    Calculate(r, format, outcome);
     Outcome out;
-    for (std::size_t i = 0; i < kTextControlCount; ++i) {
-        out.texts.emplace_back(runner.LastControls().View(static_cast<Control>(i)));
+    std::string text;
+    for (const ResultColumn& column : kResultColumns) {
+        ShownTextTo(text, outcome, column.label, format);
+        out.texts.push_back(text);
     }
-    if (result.message) out.message = result.message->prompt + "|";
+    if (outcome.message)
+        out.message = std::string(TextOf(*outcome.message, outcome.range).prompt) + "|";
     return out;
+}
+
+// The result labels of a window's texts.
+std::vector<std::string> ResultTexts(const Outcome& window) {
+    std::vector<std::string> texts;
+    for (const ResultColumn& column : kResultColumns) {
+        texts.push_back(window.texts[static_cast<std::size_t>(column.label)]);
+    }
+    return texts;
 }
 
 // Texts of every kind an operator or a file gives, the decimal point to be replaced by the
@@ -157,7 +149,7 @@ TEST_P(RunViews, GiveTheTextsAndMessageOfAFreshReadOfEveryText) {
         const double scale = std::pow(10.0, static_cast<double>(random() % 7));
         return calc::NumberText(std::round(x * scale) / scale, format);
     };
-    CalcRunner runner(format);
+    CalcOutcome outcome;
     int successes = 0;
     for (int i = 0; i < 6000; ++i) {
         CalcRequest r;
@@ -176,8 +168,8 @@ TEST_P(RunViews, GiveTheTextsAndMessageOfAFreshReadOfEveryText) {
                      (r.menu ? " menu" : "") + (r.printed ? " printed" : ""));
         ASSERT_EQ(InAWindow(r, format, Path::Window).texts, fresh.texts);
         ASSERT_EQ(InAWindow(r, format, Path::Window).message, fresh.message);
-        const Outcome row = InARun(runner, r);
-        ASSERT_EQ(row.texts, fresh.texts);
+        const Outcome row = InARun(outcome, r, format);
+        ASSERT_EQ(row.texts, ResultTexts(fresh));
         ASSERT_EQ(row.message, fresh.message);
         successes += fresh.message.empty();
     }

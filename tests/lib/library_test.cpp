@@ -11,7 +11,7 @@
 
 #include "calc/vcf54b.h"
 #include "calculation_cases.h"
-#include "form/calc_run.h"
+#include "form/calc_result.h"
 #include "form/explain.h"
 
 namespace {
@@ -141,7 +141,7 @@ TEST(Library, EveryCalculationGivesWhatTheCommandLinePrints) {
         r.air = fr.air;
         r.menu = fr.menu;
         const int status = t54b_calculate(&r, result);
-        const form::CalcResult printed = form::RunCalc(fr, calc::NumberFormat{".", "", 0});
+        const form::CalcResult printed = form::ResultsOf(fr, calc::NumberFormat{".", "", 0});
         if (printed.message) {
             EXPECT_EQ(status, T54B_REFUSED) << c.name;
             EXPECT_EQ(t54b_result_message_number(result), printed.message->number) << c.name;

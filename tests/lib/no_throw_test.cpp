@@ -119,7 +119,7 @@ TEST(NoThrow, TheWindowsSuccessfulStepsThrowNothing) {
         c.Set(form::Control::Combo2, t.temperature);
         c.Set(form::Control::Combo1, t.density);
         const long before = throws;
-        form::RunCalculation(
+        form::CalculateInWindow(
             c, messages, calc::NumberFormat{},
             t.menu ? form::CalculationVersion::Menu : form::CalculationVersion::Button);
         if (messages.shown.empty()) thrown += throws - before;
