@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/commands_2004.h"
 #include "cli/csv.h"
 #include "cli/factor_table.h"
 #include "cli/fd_streams.h"
@@ -131,7 +134,26 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     return status;
 }
 
+// The edition a command runs: 1980 unless --edition says 2004.
+bool Edition2004(const cli::Arguments& a) {
+    if (!a.values.contains("edition")) return false;
+    const std::string& edition = a.values.at("edition");
+    if (edition != "1980" && edition != "2004") {
+        throw cli::UsageError("--edition takes 1980 or 2004, not \"" + cli::Echo(edition) + "\"");
+    }
+    return edition == "2004";
+}
+
+// What the 1980 edition needs: the 2004 one needs other options, checked by its commands.
+void Require1980(const cli::Arguments& a, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (!a.Has(name)) throw cli::UsageError(a.verb + " needs --" + name);
+    }
+}
+
 int Explain(const cli::Arguments& a, const calc::NumberFormat& format) {
+    if (Edition2004(a)) return cli::Explain2004(a, std::cout);
+    Require1980(a, {"quantity", "temperature", "density"});
     const form::Explanation e = form::Explain(RequestOf(a), format);
     const bool json = a.flags.contains("json");
     if (json) std::cout << form::ExplanationJson(e) << '\n';
@@ -143,7 +165,13 @@ int Explain(const cli::Arguments& a, const calc::NumberFormat& format) {
     return 0;
 }
 
+int Compare(const cli::Arguments& a, const calc::NumberFormat& format) {
+    return cli::Compare(a, format, std::cout);
+}
+
 int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
+    if (Edition2004(a)) return cli::Table2004Command(a, std::cout);
+    Require1980(a, {"density", "temperature"});
     const bool printed = a.flags.contains("printed");
     const cli::GridRange density =
         cli::ParseGridRange(a.values.at("density"), cli::kDensityDecimals, cli::kDensityMin,
@@ -166,6 +194,11 @@ int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
     return 0;
 }
 
+std::set<std::string> Joined(std::set<std::string> a, const std::set<std::string>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
 const cli::Verb kVerbs[] = {
     {"calc",
      {"quantity", "temperature", "density", "correction", "locale"},
@@ -186,18 +219,34 @@ const cli::Verb kVerbs[] = {
      "          computed, and temperatures from -40 C.\n",
      Calc},
     {"explain",
-     {"quantity", "temperature", "density", "correction", "locale"},
+     Joined({"quantity", "temperature", "density", "correction", "locale"},
+            cli::kExplain2004Options),
      {"mass", "air", "menu", "printed", "json"},
-     {"quantity", "temperature", "density"},
+     {},
      0,
-     "explain --quantity Q --temperature T --density D [the options of calc] [--json]",
+     "explain --quantity Q --temperature T --density D [the options of calc] [--json]\n"
+     "       table54b-cli explain --edition 2004 --commodity A|B|C|D DENSITY [--temperature T]\n"
+     "         [--unit F|C] [--pressure P] [--observed-temperature T] [--observed-pressure P]\n"
+     "         [--pressure-unit psi|bar|kPa] [--alpha60 A] [--base 15|20] [--volume V] --json",
      "  explain  the same calculation step by step, one step a line with the operation\n"
      "          that made it: the quantity, the typed density and the correction as\n"
      "          read, the working density, d in kg/m3, the product group, alpha, dt, p,\n"
      "          q, r, s, the factor, its 15-digit text, the factor used and the one\n"
      "          shown, the volume at 15 C and the result as the steps used them and as\n"
      "          shown; each number in the shortest digits that read back as it. --json\n"
-     "          writes one JSON object instead.\n",
+     "          writes one JSON object instead.\n"
+     "          --edition 2004: the 2004 edition (API MPMS Chapter 11.1-2004) for crude\n"
+     "          oils (A), refined products (B), special applications (C, with --alpha60\n"
+     "          per F) and lubricating oils (D), as one JSON object of every step under\n"
+     "          the standard's names (t_star, rho_star, alpha_60, delta_t, ctl, fp, cpl,\n"
+     "          ctpl, ctpl_rounded, rho_60, iterations, ...). DENSITY is one of --rho60,\n"
+     "          --api60, --rd60 (at 60 F), --rho-observed, --api-observed, --rd-observed\n"
+     "          (at --observed-temperature; the result at 60 F, at --temperature, or\n"
+     "          with --base at 15 or 20 C), --rho15, --rho20 (kg/m3 at a metric base).\n"
+     "          Temperatures in F (--unit C for Celsius, the default at a metric base),\n"
+     "          pressures gauge in psi unless --pressure-unit says. --temperature alone\n"
+     "          converts it to IPTS-68; --round X --resolution R rounds as the standard\n"
+     "          does. A refused input: {\"message\": ...} and status 2.\n",
      Explain},
     {"batch",
      {"locale"},
@@ -221,16 +270,35 @@ const cli::Verb kVerbs[] = {
      "          computed, refused by code, malformed.\n",
      Batch},
     {"table",
-     {"density", "temperature", "decimals", "locale"},
+     Joined({"density", "temperature", "decimals", "locale"}, cli::kTable2004Options),
      {"printed"},
-     {"density", "temperature"},
+     {},
      0,
      "table --density FROM:TO:STEP --temperature FROM:TO:STEP [--decimals N] [--printed] "
-     "[--locale NAME]",
+     "[--locale NAME]\n"
+     "       table54b-cli table --edition 2004 --table T AXIS --temperature FROM:TO:STEP",
      "  table   the factor table as CSV: densities (kg/l, 0.6500 to 1.0750, 4 decimals)\n"
      "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
-     "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n",
+     "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n"
+     "          --edition 2004 --table T: a table of the 2004 edition, T one of 5, 6, 23,\n"
+     "          24, 53, 54, 59, 60 with its commodity (5A, 54B, 6C, ...), the cells as the\n"
+     "          standard prints them. AXIS gives the rows: --api (5, 6), --relative-density\n"
+     "          (23, 24), --density (kg/m3: observed for 53 and 59, at the base for 54\n"
+     "          and 60) or --alpha (C tables: per C for 54C and 60C, per F for 6C and\n"
+     "          24C); --temperature in F for 5 to 24, in C for 53 to 60. FROM:TO:STEP, or\n"
+     "          one value.\n",
      Table},
+    {"compare",
+     {"quantity", "temperature", "density", "commodity", "locale"},
+     {},
+     {"quantity", "temperature", "density"},
+     0,
+     "compare --quantity Q --temperature T --density D [--commodity A|B|D] [--locale NAME]",
+     "  compare one ticket (m3 at T C, the density at 15 C in kg/l) under the 1980\n"
+     "          window's rule, the 1980 printed tables' rule and the 2004 edition's\n"
+     "          table 54 of the commodity (B unless told), as CSV: each factor and volume\n"
+     "          at 15 C, and their differences from the window's.\n",
+     Compare},
 };
 
 int Run(const std::vector<std::string>& args) {

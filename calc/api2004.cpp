@@ -1,0 +1,178 @@
+#include "calc/api2004.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/numeric_text.h"
+
+namespace calc::api2004 {
+namespace {
+
+double ClampedToRange(Commodity c, double rho) {
+    return std::clamp(rho, LowestDensity(c), kHighestDensity);
+}
+
+}  // namespace
+
+std::optional<Commodity> CommodityNamed(std::string_view name) {
+    if (name.size() != 1) return std::nullopt;
+    switch (name.front()) {
+        case 'A':
+        case 'a':
+            return Commodity::A;
+        case 'B':
+        case 'b':
+            return Commodity::B;
+        case 'C':
+        case 'c':
+            return Commodity::C;
+        case 'D':
+        case 'd':
+            return Commodity::D;
+        default:
+            return std::nullopt;
+    }
+}
+
+const char* TextOf(Fault fault) {
+    switch (fault) {
+        case Fault::None:
+            return "";
+        case Fault::Temperature:
+            return "the temperature is outside -58 to 302 F";
+        case Fault::Pressure:
+            return "the pressure is above 1500 psig";
+        case Fault::Density:
+            return "the density at 60 F is outside the commodity's range";
+        case Fault::Alpha:
+            return "alpha60 is outside 230e-6 to 930e-6 per F";
+        case Fault::NoConvergence:
+            return "the density at 60 F does not converge";
+    }
+    return "";
+}
+
+double Ipts68OfC(double tC) {
+    const double tau = tC / 630.0;
+    double delta = 0.0;
+    for (auto a = kIts90Coefficients.rbegin(); a != kIts90Coefficients.rend(); ++a) {
+        delta = (delta + *a) * tau;
+    }
+    return tC - delta;
+}
+
+double Ipts68OfF(double tF) { return FahrenheitOf(Ipts68OfC((tF - 32.0) / 1.8)); }
+
+double Rounded(double x, double resolution) {
+    const double multiple = RoundHalfEven(x / resolution, 0);
+    // The multiple's decimal value: as many decimals as the resolution has, read back as the
+    // nearest double.
+    int decimals = 0;
+    while (decimals < 15 && RoundHalfEven(resolution, decimals) != resolution) ++decimals;
+    return RoundHalfEven(multiple * resolution, decimals);
+}
+
+std::span<const CommodityRow> RowsOf(Commodity c) {
+    switch (c) {
+        case Commodity::A:
+            return kCrudeOilRows;
+        case Commodity::B:
+            return kRefinedProductRows;
+        case Commodity::D:
+            return kLubricatingOilRows;
+        case Commodity::C:
+            break;
+    }
+    return {};
+}
+
+const CommodityRow& RowOf(Commodity c, double rho60) {
+    const std::span<const CommodityRow> rows = RowsOf(c);
+    std::size_t i = 1;
+    while (i < rows.size() && rho60 >= rows[i].lowerBound) ++i;
+    return rows[i - 1];
+}
+
+double LowestDensity(Commodity c) {
+    return c == Commodity::D ? kLubricatingOilRows[0].lowerBound : kCrudeOilRows[0].lowerBound;
+}
+
+Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60) {
+    Steps s;
+    s.tStar = Ipts68OfF(tF);
+    if (c == Commodity::C) {
+        s.A = kDelta60 / 2.0 * alpha60;
+        s.B = 0.0;
+    } else {
+        s.row = &RowOf(c, rho60);
+        const double k0 = s.row->k0, k1 = s.row->k1, k2 = s.row->k2;
+        s.A = kDelta60 / 2.0 * ((k0 / rho60 + k1) / rho60 + k2);
+        s.B = (2.0 * k0 + k1 * rho60) / (k0 + (k1 + k2 * rho60) * rho60);
+    }
+    s.rhoStar = rho60 * (1.0 + (std::exp(s.A * (1.0 + 0.8 * s.A)) - 1.0) /
+                                   (1.0 + s.A * (1.0 + 1.6 * s.A) * s.B));
+    s.alpha60 = c == Commodity::C
+                    ? alpha60
+                    : s.row->k0 / (s.rhoStar * s.rhoStar) + s.row->k1 / s.rhoStar + s.row->k2;
+    s.deltaT = s.tStar - kBase60F;
+    s.ctl = std::exp(-s.alpha60 * s.deltaT * (1.0 + 0.8 * s.alpha60 * (s.deltaT + kDelta60)));
+    s.fp = std::exp(-1.9947 + 0.00013427 * s.tStar +
+                    (793920.0 + 2326.0 * s.tStar) / (s.rhoStar * s.rhoStar));
+    s.pressure = std::max(pPsig, 0.0);
+    s.cpl = 1.0 / (1.0 - 1e-5 * s.fp * s.pressure);
+    s.ctpl = s.ctl * s.cpl;
+    return s;
+}
+
+Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alpha60) {
+    if (!(tF >= kLowestTemperatureF && tF <= kHighestTemperatureF)) return Fault::Temperature;
+    if (!(pPsig <= kHighestPressurePsig)) return Fault::Pressure;
+    if (c == Commodity::C) {
+        if (!(alpha60 >= kLowestAlpha60 && alpha60 <= kHighestAlpha60)) return Fault::Alpha;
+    }
+    if (!(rho60 >= LowestDensity(c) && rho60 <= kHighestDensity)) return Fault::Density;
+    return Fault::None;
+}
+
+Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, double alpha60) {
+    Found f;
+    if (!(tF >= kLowestTemperatureF && tF <= kHighestTemperatureF)) {
+        f.fault = Fault::Temperature;
+        return f;
+    }
+    if (!(pPsig <= kHighestPressurePsig)) {
+        f.fault = Fault::Pressure;
+        return f;
+    }
+    if (c == Commodity::C && !(alpha60 >= kLowestAlpha60 && alpha60 <= kHighestAlpha60)) {
+        f.fault = Fault::Alpha;
+        return f;
+    }
+    if (!std::isfinite(rhoObserved) || rhoObserved <= 0) {
+        f.fault = Fault::Density;
+        return f;
+    }
+    double rho60 = ClampedToRange(c, rhoObserved);
+    for (int pass = 1; pass <= kMostPasses; ++pass) {
+        const Steps s = StepsAt(c, rho60, tF, pPsig, alpha60);
+        const double e = rhoObserved / s.ctpl - rho60;
+        // Newton's step: the derivative of ρ_o / CTPL(ρ60) - ρ60, ρ60 times the derivative
+        // of ln CTPL written out (α60 and Fp through ρ*).
+        const double dAlpha =
+            s.alpha60 * s.B * s.deltaT * (1.0 + 1.6 * s.alpha60 * (s.deltaT + kDelta60));
+        const double dPressure = 2.0 * s.cpl * s.pressure * s.fp * (7.93920 + 0.02326 * s.tStar) /
+                                 (s.rhoStar * s.rhoStar);
+        const double step = e / (1.0 + dAlpha - dPressure);
+        rho60 = ClampedToRange(c, rho60 + step);
+        if (std::fabs(step) < kConverged) {
+            f.rho60 = rho60;
+            f.iterations = pass - 1;
+            f.at = StepsAt(c, rho60, tF, pPsig, alpha60);
+            return f;
+        }
+    }
+    f.fault = Fault::NoConvergence;
+    return f;
+}
+
+}  // namespace calc::api2004

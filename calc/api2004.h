@@ -1,0 +1,89 @@
+#pragma once
+
+// The 2004 edition's procedure (API MPMS Chapter 11.1-2004), beside Table 54B of 1980: the
+// volume correction for temperature and pressure of crude oils (A), refined products (B),
+// special applications (C, α60 given) and lubricating oils (D), at 60 °F and at the metric
+// bases 15 °C and 20 °C. Temperatures are ITS-90 as measured today; the procedure turns them
+// to IPTS-68 first. No intermediate is rounded; the caller rounds what it shows (Rounded).
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "calc/api2004_rows.h"
+
+namespace calc::api2004 {
+
+enum class Commodity { A, B, C, D };
+// "A", "B", "C", "D" (any case), or nothing.
+std::optional<Commodity> CommodityNamed(std::string_view name);
+
+// Why the procedure gives no result.
+enum class Fault {
+    None,
+    Temperature,    // outside -58 to 302 °F
+    Pressure,       // above 1500 psig
+    Density,        // ρ60 outside the commodity's range
+    Alpha,          // α60 outside 230e-6 to 930e-6 per °F (C)
+    NoConvergence,  // ρ60 from an observed density not found in 15 passes
+};
+const char* TextOf(Fault fault);
+
+// ITS-90 to IPTS-68 (11.1.5.3).
+double Ipts68OfC(double tC);
+double Ipts68OfF(double tF);
+inline double FahrenheitOf(double tC) { return 1.8 * tC + 32.0; }
+
+// The rounding of 11.1.5.4: x to the nearest multiple of `resolution`, halves to the even
+// multiple, judged on x / resolution written to 15 significant digits.
+double Rounded(double x, double resolution);
+
+// Density, relative density (to water at 60 °F) and API gravity, one from another.
+inline double DensityOfApi(double api) { return 141.5 * kWaterDensity60 / (api + 131.5); }
+inline double ApiOfDensity(double rho) { return 141.5 * kWaterDensity60 / rho - 131.5; }
+inline double DensityOfRelative(double rd) { return rd * kWaterDensity60; }
+inline double RelativeOfDensity(double rho) { return rho / kWaterDensity60; }
+inline double PsiOfKpa(double kPa) { return kPa / kKpaPerPsi; }
+inline double PsiOfBar(double bar) { return PsiOfKpa(100.0 * bar); }
+
+// The rows of a commodity, and the row of ρ60 (by its lower bound; C has none).
+std::span<const CommodityRow> RowsOf(Commodity c);
+const CommodityRow& RowOf(Commodity c, double rho60);
+double LowestDensity(Commodity c);
+
+// 11.1.6.1: every step from ρ60 (kg/m3), a temperature (°F, ITS-90) and a pressure (psig)
+// to CTPL. α60 of a C product is given (per °F); others take it from their row.
+struct Steps {
+    const CommodityRow* row = nullptr;  // nullptr for C
+    double tStar = 0;                   // the temperature, IPTS-68, °F
+    double A = 0, B = 0;
+    double rhoStar = 0;  // ρ*, kg/m3
+    double alpha60 = 0;  // per °F
+    double deltaT = 0;   // t* - 60.0068749
+    double ctl = 0;
+    double fp = 0;        // the scaled compressibility, per psi: CPL = 1 / (1 - 1e-5 Fp P)
+    double pressure = 0;  // psig as taken (below 0 taken as 0)
+    double cpl = 0;
+    double ctpl = 0;
+};
+Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60 = 0);
+
+// The same, checked: the ranges first.
+Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alpha60);
+
+// 11.1.6.2: ρ60 from a density observed at tF and pPsig, by Newton's method on
+// ρ60 · CTPL(ρ60) = ρ_observed, starting from the observed density brought into the range
+// and kept there; each pass takes the row of its own ρ60.
+struct Found {
+    Fault fault = Fault::None;
+    double rho60 = 0;
+    int iterations = 0;
+    Steps at;  // the steps at ρ60, at the observed state
+};
+Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, double alpha60 = 0);
+
+// Passes allowed, and the change in ρ60 (kg/m3) that ends them.
+inline constexpr int kMostPasses = 15;
+inline constexpr double kConverged = 2.0e-10;
+
+}  // namespace calc::api2004
