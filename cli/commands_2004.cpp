@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/api2004.h"
+#include "calc/api2004_tables.h"
 #include "cli/tables_2004.h"
 #include "form/calc_result.h"
 #include "form/explain_2004.h"
@@ -103,7 +104,7 @@ int Explain2004(const Arguments& a, std::ostream& out) {
 
 int Table2004Command(const Arguments& a, std::ostream& out) {
     if (!a.values.contains("table")) throw UsageError("table --edition 2004 needs --table");
-    const auto table = Table2004Named(a.values.at("table"));
+    const auto table = api::TableNamed(a.values.at("table"));
     if (!table) {
         throw UsageError("--table takes 5, 6, 23, 24, 53, 54, 59 or 60 with A, B, C or D, not \"" +
                          Echo(a.values.at("table")) + "\"");
@@ -133,9 +134,9 @@ int Compare(const Arguments& a, const calc::NumberFormat& format, std::ostream& 
     const double t = calc::ParseNumber(request.temperature, format);
     const double density = calc::ParseNumber(request.density, format) * 1000.0;
     const api::Commodity c = CommodityOption(a, "B");
-    const Table2004 table{54, c, "density", 5};
+    const auto table = api::TableNamed(std::string("54") + "ABCD"[static_cast<int>(c)]);
     const std::optional<double> factor =
-        c == api::Commodity::C ? std::nullopt : Cell2004(table, density, t);
+        c == api::Commodity::C ? std::nullopt : api::Cell(*table, density, t);
     const double vcf1980 = calc::ParseNumber(window.vcf, format);
     const double volume1980 = calc::ParseNumber(window.volume15, format);
     out << "edition,rule,vcf,volume15,vcf_difference,volume15_difference\n";
