@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/api2004_tables.h"
 #include "calc/calc_error.h"
 #include "calc/vcf54b.h"
 #include "form/calc_result.h"
@@ -89,6 +90,64 @@ Read ReadRequest(const t54b_request* r) {
         return {T54B_BAD_SEPARATOR, {}, {}};
     }
     return read;
+}
+
+namespace api2004 = calc::api2004;
+
+int StatusOf(api2004::Fault fault) {
+    switch (fault) {
+        case api2004::Fault::None:
+            return T54B_OK;
+        case api2004::Fault::Temperature:
+            return T54B_TEMPERATURE_OUTSIDE_RANGE;
+        case api2004::Fault::Pressure:
+            return T54B_PRESSURE_OUTSIDE_RANGE;
+        case api2004::Fault::Density:
+            return T54B_DENSITY_OUTSIDE_TABLE;
+        case api2004::Fault::Alpha:
+            return T54B_ALPHA_OUTSIDE_RANGE;
+        case api2004::Fault::NoConvergence:
+            return T54B_NO_CONVERGENCE;
+    }
+    return T54B_INTERNAL_ERROR;
+}
+
+// The commodity and base of a 2004 call, or the status that refuses them.
+int Choice2004(char commodity, int base, api2004::Commodity& c) {
+    const auto named = api2004::CommodityNamed(std::string_view(&commodity, 1));
+    if (!named || !api2004::IsBase(base)) return T54B_BAD_CHOICE;
+    c = *named;
+    return T54B_OK;
+}
+
+// One 2004 cell: the inputs finite, then the procedure.
+template <typename Procedure>
+int Cell2004(Procedure procedure, api2004::Commodity c, int base, double density,
+             double temperature, double pressure, double alpha60, double& out) {
+    if (!std::isfinite(density) || !std::isfinite(temperature) || !std::isfinite(pressure) ||
+        !std::isfinite(alpha60)) {
+        return T54B_NOT_FINITE;
+    }
+    return StatusOf(procedure(c, base, density, temperature, pressure, alpha60, out));
+}
+
+template <typename Procedure>
+int Array2004(Procedure procedure, size_t n, char commodity, int base, const double* density,
+              const double* temperature, const double* pressure, double alpha60, double* out,
+              int* status) {
+    api2004::Commodity c{};
+    if (const int bad = Choice2004(commodity, base, c); bad != T54B_OK) return bad;
+    if (n > 0 &&
+        (density == nullptr || temperature == nullptr || out == nullptr || status == nullptr)) {
+        return T54B_NULL_POINTER;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        double value = 0;
+        status[i] = Cell2004(procedure, c, base, density[i], temperature[i],
+                             pressure != nullptr ? pressure[i] : 0.0, alpha60, value);
+        out[i] = status[i] == T54B_OK ? value : std::nan("");
+    }
+    return T54B_OK;
 }
 
 template <typename Work>
@@ -257,6 +316,63 @@ const char* t54b_results_message_text(const t54b_results* results, size_t i) {
 const char* t54b_separator_rule(const char* decimal_separator, const char* group_separator) {
     return calc::SeparatorFault(decimal_separator != nullptr ? decimal_separator : ".",
                                 group_separator != nullptr ? group_separator : "");
+}
+
+int t54b_2004_factor(char commodity, int base, double density, double temperature,
+                     double pressure_psig, double alpha60, double* ctpl) {
+    if (ctpl == nullptr) return T54B_NULL_POINTER;
+    api2004::Commodity c{};
+    if (const int bad = Choice2004(commodity, base, c); bad != T54B_OK) return bad;
+    double value = 0;
+    const int status = Cell2004(api2004::FactorToBase, c, base, density, temperature, pressure_psig,
+                                alpha60, value);
+    if (status == T54B_OK) *ctpl = value;
+    return status;
+}
+
+int t54b_2004_density_at_base(char commodity, int base, double observed_density, double temperature,
+                              double pressure_psig, double alpha60, double* density) {
+    if (density == nullptr) return T54B_NULL_POINTER;
+    api2004::Commodity c{};
+    if (const int bad = Choice2004(commodity, base, c); bad != T54B_OK) return bad;
+    double value = 0;
+    const int status = Cell2004(api2004::DensityAtBase, c, base, observed_density, temperature,
+                                pressure_psig, alpha60, value);
+    if (status == T54B_OK) *density = value;
+    return status;
+}
+
+int t54b_2004_table(const char* table, double x, double temperature, double* cell) {
+    if (table == nullptr || cell == nullptr) return T54B_NULL_POINTER;
+    const auto named = api2004::TableNamed(table);
+    if (!named) return T54B_BAD_CHOICE;
+    if (!std::isfinite(x) || !std::isfinite(temperature)) return T54B_NOT_FINITE;
+    const std::optional<double> value = api2004::Cell(*named, x, temperature);
+    if (!value) {  // which input the procedure refused
+        const double tF = named->number >= 53 ? api2004::FahrenheitOf(temperature) : temperature;
+        if (!(tF >= api2004::kLowestTemperatureF && tF <= api2004::kHighestTemperatureF)) {
+            return T54B_TEMPERATURE_OUTSIDE_RANGE;
+        }
+        if (named->commodity == api2004::Commodity::C) return T54B_ALPHA_OUTSIDE_RANGE;
+        return T54B_DENSITY_OUTSIDE_TABLE;
+    }
+    *cell = *value;
+    return T54B_OK;
+}
+
+int t54b_2004_factor_array(size_t n, char commodity, int base, const double* density,
+                           const double* temperature, const double* pressure_psig, double alpha60,
+                           double* out, int* status) {
+    return Array2004(api2004::FactorToBase, n, commodity, base, density, temperature, pressure_psig,
+                     alpha60, out, status);
+}
+
+int t54b_2004_density_at_base_array(size_t n, char commodity, int base,
+                                    const double* observed_density, const double* temperature,
+                                    const double* pressure_psig, double alpha60, double* out,
+                                    int* status) {
+    return Array2004(api2004::DensityAtBase, n, commodity, base, observed_density, temperature,
+                     pressure_psig, alpha60, out, status);
 }
 
 }  // extern "C"

@@ -45,6 +45,11 @@ extern "C" {
 #define T54B_OUT_OF_MEMORY 8         /* no memory for the work */
 #define T54B_INTERNAL_ERROR 9        /* an unexpected failure; please report it */
 #define T54B_BAD_SEPARATOR 10        /* a separator under which numbers do not read back */
+#define T54B_TEMPERATURE_OUTSIDE_RANGE 11 /* 2004: the temperature is outside -58 to 302 F */
+#define T54B_PRESSURE_OUTSIDE_RANGE 12    /* 2004: the pressure is above 1500 psig */
+#define T54B_ALPHA_OUTSIDE_RANGE 13       /* 2004, C: alpha60 outside 230e-6 to 930e-6 per F */
+#define T54B_NO_CONVERGENCE 14            /* 2004: no density at 60 F found in 15 passes */
+#define T54B_BAD_CHOICE 15                /* 2004: no such commodity, base or table */
 
 /* ---- The factor ---------------------------------------------------------------------- */
 
@@ -189,6 +194,50 @@ T54B_API const char* t54b_results_message_text(const t54b_results* results, size
  */
 T54B_API const char* t54b_separator_rule(const char* decimal_separator,
                                          const char* group_separator);
+
+/* ---- The 2004 edition ---------------------------------------------------------------- */
+
+/*
+ * The 2004 edition of the tables (API MPMS Chapter 11.1-2004, ASTM D1250-04, IP 200/04),
+ * beside 1980. commodity: 'A' crude oils, 'B' refined products, 'C' special applications
+ * (alpha60 given, per F; ignored for the others), 'D' lubricating oils. base: 60 (60 F;
+ * temperatures in F), 15 or 20 (C; temperatures in C). Densities in kg/m3, pressures gauge
+ * in psi (below 0 taken as 0). Temperatures are ITS-90; the procedure converts them.
+ * A status other than T54B_OK: T54B_BAD_CHOICE, T54B_NOT_FINITE, T54B_DENSITY_OUTSIDE_TABLE
+ * (the density at 60 F outside the commodity's range), T54B_TEMPERATURE_OUTSIDE_RANGE,
+ * T54B_PRESSURE_OUTSIDE_RANGE, T54B_ALPHA_OUTSIDE_RANGE, T54B_NO_CONVERGENCE or
+ * T54B_NULL_POINTER.
+ */
+
+/* CTPL, unrounded, from the temperature and pressure to the base, for a density at the base
+ * (15 or 20 C: the factor of the 54 and 60 tables, with pressure). */
+T54B_API int t54b_2004_factor(char commodity, int base, double density, double temperature,
+                              double pressure_psig, double alpha60, double* ctpl);
+
+/* The inverse: the density at the base (unrounded) of one observed at the temperature and
+ * pressure (the 53 and 59 tables, with pressure; at base 60 the density at 60 F). */
+T54B_API int t54b_2004_density_at_base(char commodity, int base, double observed_density,
+                                       double temperature, double pressure_psig, double alpha60,
+                                       double* density);
+
+/* One cell of a 2004 table as the standard prints it ("5A", "54B", "6C", ...): x is the
+ * row's value (API, relative density, kg/m3 or alpha as the table takes it), the
+ * temperature in F for 5 to 24 and in C for 53 to 60; the cell rounded as printed. Where
+ * the table has no cell: T54B_TEMPERATURE_OUTSIDE_RANGE, T54B_ALPHA_OUTSIDE_RANGE (C) or
+ * T54B_DENSITY_OUTSIDE_TABLE (the density, or the one found from it, outside the range). */
+T54B_API int t54b_2004_table(const char* table, double x, double temperature, double* cell);
+
+/* t54b_2004_factor and t54b_2004_density_at_base for n cells of one commodity and base:
+ * out[i] and status[i] for density[i], temperature[i] and pressure_psig[i] (pressure_psig
+ * may be NULL: 0 for all). A cell without a result gets its status and a NaN. Returns T54B_OK
+ * when the call itself was good, T54B_BAD_CHOICE or T54B_NULL_POINTER. */
+T54B_API int t54b_2004_factor_array(size_t n, char commodity, int base, const double* density,
+                                    const double* temperature, const double* pressure_psig,
+                                    double alpha60, double* out, int* status);
+T54B_API int t54b_2004_density_at_base_array(size_t n, char commodity, int base,
+                                             const double* observed_density,
+                                             const double* temperature, const double* pressure_psig,
+                                             double alpha60, double* out, int* status);
 
 #ifdef __cplusplus
 }

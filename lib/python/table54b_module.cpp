@@ -32,6 +32,16 @@ const char* StatusText(int status) {
             return "alpha_decimals must be 0 or 7";
         case T54B_OUT_OF_MEMORY:
             return "out of memory";
+        case T54B_TEMPERATURE_OUTSIDE_RANGE:
+            return "the temperature is outside -58 to 302 F";
+        case T54B_PRESSURE_OUTSIDE_RANGE:
+            return "the pressure is above 1500 psig";
+        case T54B_ALPHA_OUTSIDE_RANGE:
+            return "alpha60 is outside 230e-6 to 930e-6 per F";
+        case T54B_NO_CONVERGENCE:
+            return "the density at 60 F does not converge";
+        case T54B_BAD_CHOICE:
+            return "no such commodity (A, B, C, D), base (60, 15, 20) or table";
         default:
             return "the calculation failed";
     }
@@ -40,6 +50,14 @@ const char* StatusText(int status) {
 [[noreturn]] void Fail(int status) {
     if (status == T54B_OUT_OF_MEMORY) throw std::bad_alloc();
     throw py::value_error(StatusText(status));
+}
+
+// The same for the 2004 edition, whose densities have ranges of their own.
+[[noreturn]] void Fail2004(int status) {
+    if (status == T54B_DENSITY_OUTSIDE_TABLE) {
+        throw py::value_error("the density at 60 F is outside the commodity's range");
+    }
+    Fail(status);
 }
 
 [[noreturn]] void WrongType(const char* name, const char* wanted, const py::handle& x) {
@@ -168,6 +186,61 @@ py::object Vcf(const py::object& density, const py::object& temperature, int alp
     }
     if (status != T54B_OK) Fail(status);
     return vcf;
+}
+
+// A 2004 function over cells: float for numbers, a float64 array (NaN where there is no
+// result) for arrays or sequences, broadcast against each other, worked without the GIL.
+using Scalar2004 = int (*)(char, int, double, double, double, double, double*);
+using Array2004 = int (*)(std::size_t, char, int, const double*, const double*, const double*,
+                          double, double*, int*);
+
+char CommodityOf(const py::object& commodity) {
+    if (!py::isinstance<py::str>(commodity))
+        WrongType("commodity", "\"A\", \"B\", \"C\" or \"D\"", commodity);
+    const std::string c = commodity.cast<std::string>();
+    if (c.size() != 1) throw py::value_error("commodity must be \"A\", \"B\", \"C\" or \"D\"");
+    return c[0];
+}
+
+py::object Over2004(Scalar2004 scalar, Array2004 array, const py::object& commodity,
+                    const py::object& density, const py::object& temperature, int base,
+                    const py::object& pressure, double alpha60) {
+    const char c = CommodityOf(commodity);
+    if (IsScalar(density) && IsScalar(temperature) && IsScalar(pressure)) {
+        double out = 0;
+        const int status =
+            scalar(c, base, DoubleOf(density, "density"), DoubleOf(temperature, "temperature"),
+                   DoubleOf(pressure, "pressure"), alpha60, &out);
+        if (status != T54B_OK) Fail2004(status);
+        return py::float_(out);
+    }
+    const py::module_ numpy = py::module_::import("numpy");
+    const py::tuple all = numpy.attr("broadcast_arrays")(NumbersOf(density, "density"),
+                                                         NumbersOf(temperature, "temperature"),
+                                                         NumbersOf(pressure, "pressure"));
+    using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
+    const Doubles d = Doubles::ensure(numpy.attr("ascontiguousarray")(all[0]));
+    const Doubles t = Doubles::ensure(numpy.attr("ascontiguousarray")(all[1]));
+    const Doubles p = Doubles::ensure(numpy.attr("ascontiguousarray")(all[2]));
+    Doubles out(std::vector<py::ssize_t>(d.shape(), d.shape() + d.ndim()));
+    const auto n = static_cast<std::size_t>(d.size());
+    int status = T54B_OK;
+    {
+        const double* dd = d.data();
+        const double* tt = t.data();
+        const double* pp = p.data();
+        double* o = out.mutable_data();
+        const py::gil_scoped_release unlocked;
+        constexpr std::size_t kBlock = 4096;
+        std::array<int, kBlock> statuses{};
+        for (std::size_t from = 0; from < n && status == T54B_OK; from += kBlock) {
+            const std::size_t count = std::min(kBlock, n - from);
+            status = array(count, c, base, dd + from, tt + from, pp + from, alpha60, o + from,
+                           statuses.data());
+        }
+    }
+    if (status != T54B_OK) Fail2004(status);
+    return out;
 }
 
 struct Request {
@@ -521,6 +594,41 @@ class Refused(ValueError):
           "numbers (ValueError where there is no factor); for arrays or sequences a float64 "
           "numpy array, NaN where a cell has no factor, worked out on up to 8 cores "
           "(threads=N: on N threads) without the GIL.");
+
+    m.def(
+        "factor_2004",
+        [](const py::object& commodity, const py::object& density, const py::object& temperature,
+           int base, const py::object& pressure, double alpha60) {
+            return Over2004(&t54b_2004_factor, &t54b_2004_factor_array, commodity, density,
+                            temperature, base, pressure, alpha60);
+        },
+        py::arg("commodity"), py::arg("density"), py::arg("temperature"), py::kw_only(),
+        py::arg("base") = 60, py::arg("pressure") = 0.0, py::arg("alpha60") = 0.0,
+        "The 2004 edition's CTPL (API MPMS 11.1-2004), unrounded, from the temperature and "
+        "gauge pressure (psi) to the base (60: 60 F, temperatures in F; 15 or 20: C) for a "
+        "density at the base (kg/m3); commodity \"A\", \"B\", \"C\" (alpha60 per F) or "
+        "\"D\". Numbers or arrays, as vcf takes them.");
+    m.def(
+        "density_at_base_2004",
+        [](const py::object& commodity, const py::object& density, const py::object& temperature,
+           int base, const py::object& pressure, double alpha60) {
+            return Over2004(&t54b_2004_density_at_base, &t54b_2004_density_at_base_array, commodity,
+                            density, temperature, base, pressure, alpha60);
+        },
+        py::arg("commodity"), py::arg("observed_density"), py::arg("temperature"), py::kw_only(),
+        py::arg("base") = 60, py::arg("pressure") = 0.0, py::arg("alpha60") = 0.0,
+        "The inverse of factor_2004: the density at the base (kg/m3, unrounded) of one "
+        "observed at the temperature and gauge pressure.");
+    m.def(
+        "table_2004",
+        [](const std::string& table, double x, double temperature) {
+            double cell = 0;
+            const int status = t54b_2004_table(table.c_str(), x, temperature, &cell);
+            if (status != T54B_OK) Fail2004(status);
+            return cell;
+        },
+        py::arg("table"), py::arg("x"), py::arg("temperature"),
+        "One cell of a 2004 table (\"5A\", \"54B\", \"6C\", ...) as the standard prints it.");
 
     DefOnRequest(
         m, "calculate",

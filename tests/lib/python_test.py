@@ -18,6 +18,8 @@ sys.path.insert(0, sys.argv.pop(1))
 LIBRARY = ctypes.CDLL(sys.argv.pop(1))
 LIBRARY.t54b_vcf.argtypes = [ctypes.c_double, ctypes.c_double, ctypes.c_int,
                              ctypes.POINTER(ctypes.c_double)]
+LIBRARY.t54b_2004_factor.argtypes = [ctypes.c_char, ctypes.c_int] + [ctypes.c_double] * 4 + [
+    ctypes.POINTER(ctypes.c_double)]
 
 import numpy  # noqa: E402
 import table54b  # noqa: E402
@@ -303,6 +305,49 @@ class ManyTickets(unittest.TestCase):
         with self.assertRaisesRegex(TypeError, "mass"):
             table54b.explain(1, 25, 0.85, mass=[True])
         self.assertEqual(table54b.calculate([], [], [])["vcf"], [])
+
+
+
+class Edition2004(unittest.TestCase):
+    def library_factor(self, commodity, base, density, temperature, pressure=0.0):
+        out = ctypes.c_double()
+        status = LIBRARY.t54b_2004_factor(commodity.encode(), base, density, temperature,
+                                          pressure, 0.0, ctypes.byref(out))
+        return out.value if status == 0 else None
+
+    def test_scalars_and_arrays_are_the_librarys_doubles(self):
+        densities = numpy.array([650.0, 770.352, 850.0, 925.6, 1163.5, 2000.0])
+        for base, temperature in ((60, 80.3), (15, 40.0), (20, -10.0)):
+            got = table54b.factor_2004("B", densities, temperature, base=base, pressure=250.0)
+            for d, g in zip(densities, got):
+                want = self.library_factor("B", base, d, temperature, 250.0)
+                if want is None:
+                    self.assertTrue(math.isnan(g))
+                else:
+                    self.assertEqual(g, want)
+                    self.assertEqual(table54b.factor_2004("B", float(d), temperature, base=base,
+                                                          pressure=250.0), want)
+
+    def test_the_density_at_the_base_undoes_the_factor(self):
+        observed = [800.0, 850.0, 900.0]
+        at15 = table54b.density_at_base_2004("A", observed, 40.0, base=15)
+        factor = table54b.factor_2004("A", at15, 40.0, base=15)
+        for o, d, f in zip(observed, at15, factor):
+            self.assertAlmostEqual(o / f, d, delta=1e-9)
+
+    def test_a_table_cell_and_the_refusals(self):
+        self.assertEqual(table54b.table_2004("54B", 925.3, 41.25), 0.98036)
+        self.assertEqual(table54b.table_2004("5D", 0.6, 140.0), -2.8)
+        with self.assertRaisesRegex(ValueError, "-58 to 302 F"):
+            table54b.factor_2004("A", 850.0, 400.0)
+        with self.assertRaisesRegex(ValueError, "commodity's range"):
+            table54b.factor_2004("D", 700.0, 60.0)
+        with self.assertRaisesRegex(ValueError, "commodity"):
+            table54b.factor_2004("E", 850.0, 60.0)
+        with self.assertRaises(TypeError):
+            table54b.factor_2004(1, 850.0, 60.0)
+        with self.assertRaisesRegex(ValueError, "no such"):
+            table54b.table_2004("7A", 1.0, 60.0)
 
 
 if __name__ == "__main__":
