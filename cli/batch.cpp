@@ -1,10 +1,14 @@
 #include "cli/batch.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/api2004_tables.h"
+#include "calc/calc_error.h"
+#include "calc/checked_arithmetic.h"
 #include "cli/arguments.h"
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
@@ -18,9 +22,21 @@ using form::kResultColumns;
 using form::ResultColumn;
 namespace {
 
-enum Column { kQuantity, kTemperature, kDensity, kMode, kBasis, kCorrection, kColumns };
+enum Column {
+    kQuantity,
+    kTemperature,
+    kDensity,
+    kMode,
+    kBasis,
+    kCorrection,
+    kEdition,
+    kCommodity,
+    kAlpha60,
+    kColumns
+};
 constexpr std::array<std::string_view, kColumns> kColumnNames = {
-    "quantity", "temperature", "density", "mode", "basis", "correction"};
+    "quantity",   "temperature", "density",   "mode",   "basis",
+    "correction", "edition",     "commodity", "alpha60"};
 
 char LowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -87,6 +103,85 @@ struct Refusal {
 };
 constexpr Refusal kBadMode{"mode must be volume or mass", kBadModeCode};
 constexpr Refusal kBadBasis{"basis must be vacuum or air", kBadBasisCode};
+constexpr Refusal kBadEdition{"edition must be 1980 or 2004", kBadEditionCode};
+constexpr Refusal kBadCommodity{"commodity must be A, B, C or D", kBadCommodityCode};
+
+// A row's edition and commodity, or the reason it is refused.
+const Refusal* EditionOf(const Header& h, const std::vector<std::string_view>& row,
+                         BatchEdition& edition) {
+    const std::string_view named = Trimmed(h.Field(row, kEdition));
+    if (named == "2004") {
+        edition.is2004 = true;
+    } else if (named == "1980") {
+        edition.is2004 = false;
+    } else if (!named.empty()) {
+        return &kBadEdition;
+    }
+    // Only a 2004 row reads the commodity: to a 1980 row it is a column of the file's own.
+    const std::string_view commodity = Trimmed(h.Field(row, kCommodity));
+    if (edition.is2004 && !commodity.empty()) {
+        const auto c = calc::api2004::CommodityNamed(commodity);
+        if (!c) return &kBadCommodity;
+        edition.commodity = *c;
+    }
+    return nullptr;
+}
+
+// The texts of a 2004 row: its factor to 15 °C (table 54 of its commodity, at 0 gauge), the
+// volume at 15 °C and the result as the window's steps make them from the working density,
+// or the reason the procedure refuses it.
+struct Row2004 {
+    std::array<std::string, 4> texts;  // vcf, volume15, result, density_air
+    std::string message;
+};
+bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view alpha60,
+                   const calc::NumberFormat& format, Row2004& out) {
+    namespace api = calc::api2004;
+    auto number = [&](const std::string& text, const char* what, double& x) {
+        try {
+            x = calc::ParseNumber(text, format);
+            return true;
+        } catch (const calc::CalcError&) {
+            out.message = std::string(what) + " is no number";
+            return false;
+        }
+    };
+    double quantity = 0, t = 0, density = 0, correction = 0.001, alpha = 0;
+    if (!number(r.quantity, "the quantity", quantity) ||
+        !number(r.temperature, "the temperature", t) ||
+        !number(r.density, "the density", density)) {
+        return false;
+    }
+    if (r.correction && !number(*r.correction, "the correction", correction)) return false;
+    if (e.commodity == api::Commodity::C &&
+        !number(std::string(alpha60), "alpha60 (per F)", alpha)) {
+        return false;
+    }
+    if (quantity < 0) {
+        out.message = "the quantity is below 0";
+        return false;
+    }
+    const double working = r.air ? density - correction : density;
+    double ctpl = 0;
+    const api::Fault fault =
+        api::FactorToBase(e.commodity, 15, working * 1000.0, t, 0.0, alpha, ctpl);
+    if (fault != api::Fault::None) {
+        out.message = api::TextOf(fault);
+        return false;
+    }
+    const double vcf = api::Rounded(ctpl, 1e-5);
+    const double volume15 = r.mass ? quantity / working : quantity * vcf;
+    const double result = r.mass ? volume15 / vcf : volume15 * working;
+    if (!std::isfinite(volume15) || !std::isfinite(result)) {
+        out.message = "the result is beyond the range of a double";
+        return false;
+    }
+    out.texts[0] = calc::FormatFixed(vcf, 5, format);
+    out.texts[1] = calc::FormatFixed(volume15, 3, format);
+    out.texts[2] = calc::FormatFixed(result, 3, format);
+    out.texts[3] = calc::NumberText(density - correction, format);
+    return true;
+}
 
 // The row's request, or the reason it is refused before any calculation.
 const Refusal* RequestOf(const Header& h, const std::vector<std::string_view>& row,
@@ -134,7 +229,7 @@ std::string BatchSummary::Line() const {
 }
 
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed,
-              BatchSummary* summary) {
+              BatchSummary* summary, BatchEdition edition) {
     BatchSummary own;
     BatchSummary& counts = summary != nullptr ? *summary : own;
     CsvReader reader(in);
@@ -154,6 +249,8 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     request.printed = printed;
     CalcOutcome outcome;
     std::array<std::string, kResultColumns.size()> results;
+    Row2004 row2004;
+    BatchEdition rowEdition;
     std::string ragged;
     // The rows are handed to the output some at a time, and always before a read that may
     // wait for more input (the output is flushed then) and before an error ends the batch.
@@ -187,6 +284,19 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
             } else if (const Refusal* refused = RequestOf(header, row, request)) {
                 ++counts.refused[static_cast<std::size_t>(refused->code)];
                 refuse(refused->message, refused->code);
+            } else if (const Refusal* unknown = EditionOf(header, row, rowEdition = edition)) {
+                ++counts.refused[static_cast<std::size_t>(unknown->code)];
+                refuse(unknown->message, unknown->code);
+            } else if (rowEdition.is2004) {
+                if (Calculate2004(request, rowEdition, header.Field(row, kAlpha60), format,
+                                  row2004)) {
+                    ++counts.computed;
+                    fields.insert(fields.end(), row2004.texts.begin(), row2004.texts.end());
+                    fields.insert(fields.end(), {"", ""});
+                } else {
+                    ++counts.refused[kRefused2004Code];
+                    refuse(row2004.message, kRefused2004Code);
+                }
             } else if (form::Calculate(request, format, outcome); outcome.message) {
                 const int number = static_cast<int>(*outcome.message);
                 ++counts.refused[static_cast<std::size_t>(number)];

@@ -5,15 +5,25 @@
 #include <ostream>
 #include <string>
 
+#include "calc/api2004.h"
 #include "calc/numeric_text.h"
 
 namespace cli {
 
 // The codes of the rows the command line refuses itself, after the window's seven.
-inline constexpr int kBadModeCode = 8;     // mode is neither volume nor mass
-inline constexpr int kBadBasisCode = 9;    // basis is neither vacuum nor air
-inline constexpr int kRaggedRowCode = 10;  // a row whose field count is not the header's
-inline constexpr int kLastCode = kRaggedRowCode;
+inline constexpr int kBadModeCode = 8;        // mode is neither volume nor mass
+inline constexpr int kBadBasisCode = 9;       // basis is neither vacuum nor air
+inline constexpr int kRaggedRowCode = 10;     // a row whose field count is not the header's
+inline constexpr int kBadEditionCode = 11;    // edition is neither 1980 nor 2004
+inline constexpr int kBadCommodityCode = 12;  // commodity is none of A, B, C, D
+inline constexpr int kRefused2004Code = 13;   // the 2004 procedure refuses the row
+inline constexpr int kLastCode = kRefused2004Code;
+
+// The edition and commodity of the rows that do not name their own.
+struct BatchEdition {
+    bool is2004 = false;
+    calc::api2004::Commodity commodity = calc::api2004::Commodity::B;
+};
 
 // How a batch went: the rows read, and what became of them.
 struct BatchSummary {
@@ -37,7 +47,10 @@ struct BatchSummary {
 // limits), ReadError for input that cannot be read, after writing every row before either,
 // and WriteError as soon as a row cannot be written. printed: every row with the printed
 // tables' α. `summary`, when given, is kept up to date row by row, also when it throws.
+// A row of the 2004 edition (an edition column, or `edition` for rows without one) takes the
+// factor to 15 °C of its commodity's table 54 (commodity and alpha60 columns, or the
+// defaults): vcf to 5 decimals, the volume at 15 °C and the result to 3.
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
-              bool printed = false, BatchSummary* summary = nullptr);
+              bool printed = false, BatchSummary* summary = nullptr, BatchEdition edition = {});
 
 }  // namespace cli

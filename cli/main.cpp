@@ -18,6 +18,7 @@
 #include <unistd.h>
 #endif
 
+#include "calc/api2004.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/commands_2004.h"
@@ -98,7 +99,31 @@ int OpenInput(const std::string& file) {
 #endif
 }
 
+// The edition a command runs: 1980 unless --edition says 2004.
+bool Edition2004(const cli::Arguments& a) {
+    if (!a.values.contains("edition")) return false;
+    const std::string& edition = a.values.at("edition");
+    if (edition != "1980" && edition != "2004") {
+        throw cli::UsageError("--edition takes 1980 or 2004, not \"" + cli::Echo(edition) + "\"");
+    }
+    return edition == "2004";
+}
+
+// What the 1980 edition needs: the 2004 one needs other options, checked by its commands.
+void Require1980(const cli::Arguments& a, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (!a.Has(name)) throw cli::UsageError(a.verb + " needs --" + name);
+    }
+}
+
 int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
+    cli::BatchEdition edition;
+    edition.is2004 = Edition2004(a);
+    if (a.values.contains("commodity")) {
+        const auto c = calc::api2004::CommodityNamed(a.values.at("commodity"));
+        if (!c) throw cli::UsageError("--commodity takes A, B, C or D");
+        edition.commodity = *c;
+    }
     const std::string file = a.files.empty() ? "-" : a.files.front();
     const std::string name = file == "-" ? "standard input" : cli::Echo(file, std::string::npos);
     const int fd = OpenInput(file);
@@ -113,7 +138,7 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     int status = 0;
     cli::BatchSummary summary;
     try {
-        cli::RunBatch(in, std::cout, format, a.flags.contains("printed"), &summary);
+        cli::RunBatch(in, std::cout, format, a.flags.contains("printed"), &summary, edition);
         if (summary.malformed > 0) status = kDataError;
     } catch (const cli::CsvError& e) {
         status = kDataError;
@@ -132,23 +157,6 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     if (fd != 0) ::close(fd);
 #endif
     return status;
-}
-
-// The edition a command runs: 1980 unless --edition says 2004.
-bool Edition2004(const cli::Arguments& a) {
-    if (!a.values.contains("edition")) return false;
-    const std::string& edition = a.values.at("edition");
-    if (edition != "1980" && edition != "2004") {
-        throw cli::UsageError("--edition takes 1980 or 2004, not \"" + cli::Echo(edition) + "\"");
-    }
-    return edition == "2004";
-}
-
-// What the 1980 edition needs: the 2004 one needs other options, checked by its commands.
-void Require1980(const cli::Arguments& a, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (!a.Has(name)) throw cli::UsageError(a.verb + " needs --" + name);
-    }
 }
 
 int Explain(const cli::Arguments& a, const calc::NumberFormat& format) {
@@ -249,11 +257,11 @@ const cli::Verb kVerbs[] = {
      "          does. A refused input: {\"message\": ...} and status 2.\n",
      Explain},
     {"batch",
-     {"locale"},
+     {"locale", "edition", "commodity"},
      {"printed", "summary"},
      {},
      1,
-     "batch [FILE] [--printed] [--locale NAME] [--summary]",
+     "batch [FILE] [--printed] [--locale NAME] [--summary] [--edition 2004 --commodity X]",
      "  batch   the same for every row of a CSV file (standard input without FILE or\n"
      "          with -): header quantity,temperature,density, optionally mode\n"
      "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
@@ -267,7 +275,13 @@ const cli::Verb kVerbs[] = {
      "          field or record over the limits) stops it at the line named on\n"
      "          standard error, status 65, every row before it written. --summary (or\n"
      "          a terminal as standard error) ends with one line there: rows read,\n"
-     "          computed, refused by code, malformed.\n",
+     "          computed, refused by code, malformed.\n"
+     "          --edition 2004 (or a column edition, 1980 or 2004, row by row): the\n"
+     "          factor of the 2004 edition's table 54 for the commodity (--commodity, or\n"
+     "          a column commodity: A, B, C with a column alpha60 per F, or D; B unless\n"
+     "          told), shown to 5 decimals; the volume at 15 C and the result as for\n"
+     "          1980. Codes 11 and 12: an edition or commodity it does not know; 13: the\n"
+     "          2004 procedure refuses the row (its reason is the message).\n",
      Batch},
     {"table",
      Joined({"density", "temperature", "decimals", "locale"}, cli::kTable2004Options),
@@ -294,7 +308,7 @@ const cli::Verb kVerbs[] = {
      {"quantity", "temperature", "density"},
      0,
      "compare --quantity Q --temperature T --density D [--commodity A|B|D] [--locale NAME]",
-     "  compare one ticket (m3 at T C, the density at 15 C in kg/l) under the 1980\n"
+     "  compare  one ticket (m3 at T C, the density at 15 C in kg/l) under the 1980\n"
      "          window's rule, the 1980 printed tables' rule and the 2004 edition's\n"
      "          table 54 of the commodity (B unless told), as CSV: each factor and volume\n"
      "          at 15 C, and their differences from the window's.\n",

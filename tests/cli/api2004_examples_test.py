@@ -131,6 +131,51 @@ class SampleTables(unittest.TestCase):
                                  else 4 if r["table"][:-1] == "23" else 5)
 
 
+
+class Commands(unittest.TestCase):
+    def run_cli(self, *args):
+        return subprocess.run([CLI, *args], capture_output=True, text=True)
+
+    def test_compare_sets_the_three_rules_side_by_side(self):
+        run = self.run_cli("compare", "--quantity", "1000", "--temperature", "41.25",
+                           "--density", "0.9253", "--commodity", "B")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        rows = {(r["edition"], r["rule"]): r for r in csv.DictReader(run.stdout.splitlines())}
+        calc = dict(line.split("\t") for line in self.run_cli(
+            "calc", "--quantity", "1000", "--temperature", "41.25", "--density", "0.9253").stdout.splitlines())
+        window = rows[("1980", "window")]
+        self.assertEqual((window["vcf"], window["volume15"]), (calc["vcf"], calc["volume15"]))
+        self.assertIn(("1980", "printed"), rows)
+        new = rows[("2004", "B")]
+        self.assertEqual(new["vcf"], "0.98036")  # the sample table 54B's cell
+        self.assertEqual(new["volume15"], "980.360")
+        self.assertEqual(Decimal(new["vcf_difference"]), Decimal(new["vcf"]) - Decimal(window["vcf"]))
+        self.assertEqual(Decimal(new["volume15_difference"]),
+                         Decimal(new["volume15"]) - Decimal(window["volume15"]))
+
+    def test_a_refused_input_is_status_2_with_its_message(self):
+        run = self.run_cli("explain", "--edition", "2004", "--commodity", "B", "--rho60", "850",
+                           "--temperature", "400", "--json")
+        self.assertEqual(run.returncode, 2)
+        self.assertEqual(json.loads(run.stdout), {"message": "the temperature is outside -58 to 302 F"})
+
+    def test_unknown_editions_commodities_and_tables_are_usage_errors(self):
+        for args in (["explain", "--edition", "1999", "--rho60", "850"],
+                     ["explain", "--edition", "2004", "--commodity", "E", "--rho60", "850"],
+                     ["explain", "--edition", "2004", "--commodity", "C", "--rho60", "850",
+                      "--temperature", "60"],
+                     ["table", "--edition", "2004", "--table", "53C", "--alpha", "0.0009",
+                      "--temperature", "35"],
+                     ["table", "--edition", "2004", "--table", "54B", "--temperature", "35"]):
+            with self.subTest(args=args):
+                self.assertEqual(self.run_cli(*args).returncode, 64)
+
+    def test_the_1980_commands_still_need_their_options(self):
+        run = self.run_cli("explain", "--temperature", "25")
+        self.assertEqual(run.returncode, 64)
+        self.assertIn("explain needs --quantity", run.stderr)
+
+
 if __name__ == "__main__":
     CLI, DATA = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1], verbosity=1)

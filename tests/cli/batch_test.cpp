@@ -314,6 +314,49 @@ TEST(Batch, ModeAndBasisRefusalsHaveTheirCodes) {
               "4 rows read, 1 computed, 3 refused (code 1: 1, code 8: 1, code 9: 1), 0 malformed");
 }
 
+// Rows of the 2004 edition beside 1980 ones: the factor of the commodity's table 54 to 5
+// decimals (the sample table's cells at 925.3 kg/m3 and 41.25 C: 0.98107 A, 0.98036 B,
+// 0.98210 D; for C with alpha60 0.0005 per F at 95 C, CTL(203 F) / CTL(59 F) = 0.92671),
+// the volume and the result from it as the window's steps make them; a 1980 row
+// keeps its commodity column as the file's own.
+TEST(Batch, RowsOfThe2004EditionTakeTheirCommoditysTable) {
+    std::istringstream in(
+        "quantity,temperature,density,edition,commodity,alpha60\n"
+        "1000,41.25,0.9253,2004,A,\n"
+        "1000,41.25,0.9253,2004,b,\n"
+        "1000,41.25,0.9253,2004, D ,\n"
+        "100,41.25,0.9253,2004,,\n"
+        "1000,95,0.9253,2004,C,0.0005\n"
+        "120,25.0,0.8500,,diesel,\n"
+        "120,25.0,0.8500,2005,,\n"
+        "120,25.0,0.8500,2004,diesel,\n"
+        "120,200,0.8500,2004,B,\n"
+        "120,25.0,0.5000,2004,B,\n"
+        "120,25.0,0.8500,2004,C,\n");
+    std::ostringstream out;
+    BatchSummary summary;
+    BatchEdition defaults;
+    defaults.commodity = calc::api2004::Commodity::D;
+    RunBatch(in, out, kPlainFormat, false, &summary, defaults);
+    EXPECT_EQ(out.str(),
+              "quantity,temperature,density,edition,commodity,alpha60,vcf,volume15,result,"
+              "density_air,message,code\r\n"
+              "1000,41.25,0.9253,2004,A,,0.98107,981.070,907.784,0.9243,,\r\n"
+              "1000,41.25,0.9253,2004,b,,0.98036,980.360,907.127,0.9243,,\r\n"
+              "1000,41.25,0.9253,2004, D ,,0.98210,982.100,908.737,0.9243,,\r\n"
+              "100,41.25,0.9253,2004,,,0.98210,98.210,90.874,0.9243,,\r\n"
+              "1000,95,0.9253,2004,C,0.0005,0.92671,926.710,857.485,0.9243,,\r\n"
+              "120,25.0,0.8500,,diesel,,0.9917,119.004,101.153,0.849,,\r\n"
+              "120,25.0,0.8500,2005,,,,,,,edition must be 1980 or 2004,11\r\n"
+              "120,25.0,0.8500,2004,diesel,,,,,,\"commodity must be A, B, C or D\",12\r\n"
+              "120,200,0.8500,2004,B,,,,,,the temperature is outside -58 to 302 F,13\r\n"
+              "120,25.0,0.5000,2004,B,,,,,,the density at 60 F does not converge,13\r\n"
+              "120,25.0,0.8500,2004,C,,,,,,alpha60 (per F) is no number,13\r\n");
+    EXPECT_EQ(summary.Line(),
+              "11 rows read, 6 computed, 5 refused (code 11: 1, code 12: 1, code 13: 3), 0 "
+              "malformed");
+}
+
 TEST(Batch, ALimitMessageSaysWhatIsTooLong) {
     const std::pair<std::string, std::string> cases[] = {
         {"\"" + std::string(kMaxFieldBytes + 10, 'x'), "line 2: a field longer than 65536 bytes"},
