@@ -65,10 +65,13 @@ double Ipts68OfF(double tF) { return FahrenheitOf(Ipts68OfC((tF - 32.0) / 1.8));
 
 double Rounded(double x, double resolution) {
     const double multiple = RoundHalfEven(x / resolution, 0);
-    // The multiple's decimal value: as many decimals as the resolution has, read back as the
-    // nearest double.
-    int decimals = 0;
-    while (decimals < 15 && RoundHalfEven(resolution, decimals) != resolution) ++decimals;
+    // The multiple's decimal value: as many decimals as the resolution has written to 15
+    // significant digits (a resolution made as 10^-k may be a bit off the decimal), read back
+    // as the nearest double.
+    const Digits15 r = DigitsOf(resolution);
+    int last = static_cast<int>(r.digits.size()) - 1;
+    while (last > 0 && r.digits[static_cast<std::size_t>(last)] == '0') --last;
+    const int decimals = std::clamp(last - r.exponent, 0, 15);
     return RoundHalfEven(multiple * resolution, decimals);
 }
 

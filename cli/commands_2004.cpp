@@ -1,6 +1,7 @@
 #include "cli/commands_2004.h"
 
 #include <array>
+#include <iostream>
 #include <string>
 
 #include "calc/api2004.h"
@@ -98,7 +99,13 @@ form::Request2004 RequestOf(const Arguments& a) {
 
 int Explain2004(const Arguments& a, std::ostream& out) {
     const form::Explanation2004 e = form::Explain2004(RequestOf(a));
-    out << form::Explanation2004Json(e) << '\n';
+    if (a.flags.contains("json")) {
+        out << form::Explanation2004Json(e) << '\n';
+    } else if (e.message) {
+        std::cerr << "table54b-cli: " << *e.message << '\n';
+    } else {
+        out << form::Explanation2004Lines(e);
+    }
     return e.message ? kRefused : 0;
 }
 

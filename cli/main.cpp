@@ -235,7 +235,7 @@ const cli::Verb kVerbs[] = {
      "explain --quantity Q --temperature T --density D [the options of calc] [--json]\n"
      "       table54b-cli explain --edition 2004 --commodity A|B|C|D DENSITY [--temperature T]\n"
      "         [--unit F|C] [--pressure P] [--observed-temperature T] [--observed-pressure P]\n"
-     "         [--pressure-unit psi|bar|kPa] [--alpha60 A] [--base 15|20] [--volume V] --json",
+     "         [--pressure-unit psi|bar|kPa] [--alpha60 A] [--base 15|20] [--volume V] [--json]",
      "  explain  the same calculation step by step, one step a line with the operation\n"
      "          that made it: the quantity, the typed density and the correction as\n"
      "          read, the working density, d in kg/m3, the product group, alpha, dt, p,\n"
@@ -254,7 +254,8 @@ const cli::Verb kVerbs[] = {
      "          Temperatures in F (--unit C for Celsius, the default at a metric base),\n"
      "          pressures gauge in psi unless --pressure-unit says. --temperature alone\n"
      "          converts it to IPTS-68; --round X --resolution R rounds as the standard\n"
-     "          does. A refused input: {\"message\": ...} and status 2.\n",
+     "          does. One step a line, or with --json one JSON object. A refused\n"
+     "          input: status 2, its reason on standard error, or {\"message\": ...}.\n",
      Explain},
     {"batch",
      {"locale", "edition", "commodity"},

@@ -256,4 +256,16 @@ std::string Explanation2004Json(const Explanation2004& e) {
     return json + "}";
 }
 
+std::string Explanation2004Lines(const Explanation2004& e) {
+    if (e.message) return *e.message + "\n";
+    std::string lines;
+    for (const auto& [name, value] : e.fields) {
+        lines += name;
+        lines.append(name.size() < 16 ? 16 - name.size() : 1, ' ');
+        lines += value;
+        lines += '\n';
+    }
+    return lines;
+}
+
 }  // namespace form

@@ -51,5 +51,7 @@ struct Explanation2004 {
 
 Explanation2004 Explain2004(const Request2004& request);
 std::string Explanation2004Json(const Explanation2004& e);
+// One field a line: its name and its value; a refusal as its message.
+std::string Explanation2004Lines(const Explanation2004& e);
 
 }  // namespace form

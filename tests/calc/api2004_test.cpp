@@ -25,7 +25,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoundingCase{5.34, 0.05, 5.35}, RoundingCase{-5.34, 0.05, -5.35},
                       RoundingCase{10.05, 0.1, 10.0}, RoundingCase{10.15, 0.1, 10.2},
                       RoundingCase{0.983455, 1e-5, 0.98346}, RoundingCase{0.983465, 1e-5, 0.98346},
-                      RoundingCase{841.75, 0.1, 841.8}, RoundingCase{-3.05, 0.1, -3.0}));
+                      RoundingCase{841.75, 0.1, 841.8}, RoundingCase{-3.05, 0.1, -3.0},
+                      // a resolution worked out as 10^-5, a bit either side of the decimal
+                      RoundingCase{0.9803551, std::nextafter(1e-5, 0.0), 0.98036},
+                      RoundingCase{0.9803551, std::nextafter(1e-5, 1.0), 0.98036}));
 
 // 11.1.5.3: the printed IPTS-68 temperatures of ITS-90 ones, to their printed digits.
 struct ScaleCase {
