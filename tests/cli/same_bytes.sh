@@ -1,6 +1,7 @@
 #!/bin/sh
 # table54b-cli.exe under Wine and table54b-cli on Linux give the same bytes for the same
-# runs: calc, batch (with error rows, a locale, CRs and quotes), and table.
+# runs: calc, batch (with error rows, a locale, CRs and quotes), table, and the 2004
+# edition's explain, tables, batch and compare.
 #   same_bytes.sh WINE_RUN WINDOWS_CLI LINUX_CLI WORKDIR
 set -u
 run=$1
@@ -60,5 +61,15 @@ compare batch batch
 compare batch_de batch --locale de_DE
 compare table table --density 0.65:1.075:0.025 --temperature -18:95:0.5
 compare table_de table --density 0.8:0.9:0.01 --temperature 10:20:1 --locale de_DE
+# The 2004 edition: every step of an iteration, tables of each kind, the batch's rows.
+compare explain_2004 explain --edition 2004 --commodity B --rho-observed 803.141 \
+    --observed-temperature 25.3 --observed-pressure 267 --volume 9998.7 --json
+compare explain_2004_metric explain --edition 2004 --commodity D --rho-observed 1204.6 \
+    --observed-temperature -49.97 --unit C --observed-pressure 31.1 --pressure-unit bar --base 15
+compare table_2004_53 table --edition 2004 --table 53B --density 610:1160:10 --temperature -50:150:2.5
+compare table_2004_6c table --edition 2004 --table 6C --alpha 0.00023:0.00093:0.00005 --temperature -58:302:4
+compare table_2004_5d table --edition 2004 --table 5D --api -10:40:2.5 --temperature 0:300:10
+compare batch_2004 batch --edition 2004 --commodity A
+compare compare compare --quantity 1000 --temperature 41.25 --density 0.9253
 
 [ $failures -eq 0 ] && echo "all passed"
