@@ -1,10 +1,11 @@
 // The floor for `table54b-cli batch`: the same job done the plainest cheap way, with none of
 // the program's code. It streams the benchmark's rows (quantity,temperature,density,mode,
 // basis; no quotes) in 64 KiB reads, runs the window's calculation with the standard's
-// formula written out here, the same double operations and the same 15-digit text round
-// trips, and writes the same bytes (records ending in CRLF): from_chars and to_chars into
-// stack buffers, each number brought to its digits once (four to_chars a row), buffered
-// reads and writes, no allocation per row. Rows of other shapes are
+// formula written out here, the same double operations and the same 15-digit round trips,
+// and writes the same bytes (records ending in CRLF): from_chars for the inputs, each number
+// the row makes kept as its 15-digit integer (bench/plain_numbers.h), rounded and written by
+// integer division straight into the output record and read back as that integer over a
+// power of ten, buffered reads and writes, no allocation per row. Rows of other shapes are
 // not its job.
 //
 //   batch_floor FILE > OUT
@@ -111,25 +112,23 @@ int main(int argc, char** argv) {
             // from those digits. The density in air, and the working density through its
             // caption.
             char label26[40];
-            char* label26End = NumberText(ToDecimal(density - kCorrection), label26);
-            const double working = air ? Read(label26, label26End) : density;
+            const Decimal air26 = ToDecimal(density - kCorrection);
+            char* label26End = NumberText(air26, label26);
+            const double working = air ? ReadBack(air26) : density;
             if (field[0].empty()) {
                 out = Put(out, ",,,,,Enter quantity of product.,1\r\n");
             } else {
                 const double quantity = Read(field[0].data(), field[0].data() + field[0].size());
                 const double t = Read(field[1].data(), field[1].data() + field[1].size());
-                char text[40];
                 const Decimal vcfDigits = ToDecimal(Factor(working * 1000, t));
                 const double r = RoundHalfEven(vcfDigits, 4);
                 Decimal volumeDigits{}, resultDigits{};
                 if (!mass) {
                     volumeDigits = ToDecimal(quantity * r);
-                    const double volume15 = Read(text, NumberText(volumeDigits, text));
-                    resultDigits = ToDecimal(volume15 * working);
+                    resultDigits = ToDecimal(ReadBack(volumeDigits) * working);
                 } else {
                     volumeDigits = ToDecimal(quantity / working);
-                    const double volume15 = Read(text, NumberText(volumeDigits, text));
-                    resultDigits = ToDecimal(volume15 / r);
+                    resultDigits = ToDecimal(ReadBack(volumeDigits) / r);
                 }
                 *out++ = ',';
                 out = FormatFixed(vcfDigits, 4, out);
