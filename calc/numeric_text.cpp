@@ -68,14 +68,6 @@ bool Underflows(std::string_view text) {
     return position + exponent < 0;
 }
 
-// A value too small for a double reads as (signed) zero; one too large fails.
-[[gnu::noinline, gnu::cold]] double OutOfRange(const char* first, const char* last) {
-    if (Underflows(std::string_view(first, static_cast<std::size_t>(last - first)))) {
-        return *first == '-' ? -0.0 : 0.0;
-    }
-    throw CalcError("the number is beyond the range of a double");
-}
-
 // from_chars does the reading; the caller has made sure that what from_chars accepts here is
 // exactly a number of ours (no "inf", "nan", no second sign).
 // ±whole × 10^-places for a whole number below 2^53 and |places| at most 22: both operands
@@ -121,24 +113,30 @@ inline bool PlainDecimal(const char* first, const char* last, double& value) {
     return true;
 }
 
-inline double FromChars(const char* first, const char* last) {
-    double value = 0.0;
-    if (PlainDecimal(first, last, value)) return value;
+// Why a text is not read as a number.
+enum class Unread { None, NotANumber, TooLarge };
+
+inline Unread FromCharsTo(const char* first, const char* last, double& value) {
+    if (PlainDecimal(first, last, value)) return Unread::None;
     const auto res = std::from_chars(first, last, value);
-    if (res.ptr != last) NotANumber();
+    if (res.ptr != last) return Unread::NotANumber;
     if (res.ec != std::errc()) [[unlikely]] {
-        if (res.ec != std::errc::result_out_of_range) NotANumber();
-        return OutOfRange(first, last);
+        if (res.ec != std::errc::result_out_of_range) return Unread::NotANumber;
+        // A value too small for a double reads as (signed) zero; one too large fails.
+        if (!Underflows(std::string_view(first, static_cast<std::size_t>(last - first)))) {
+            return Unread::TooLarge;
+        }
+        value = *first == '-' ? -0.0 : 0.0;
     }
-    return value;
+    return Unread::None;
 }
 
 // The number proper after an optional sign, with a separator other than ".": a point is no
 // separator here, and the locale's becomes one for from_chars.
-[[gnu::noinline]] double ParseWithSeparator(std::string_view t, std::string_view dec) {
-    if (t.find('.') != std::string_view::npos) NotANumber();
+[[gnu::noinline]] Unread WithSeparatorTo(std::string_view t, std::string_view dec, double& value) {
+    if (t.find('.') != std::string_view::npos) return Unread::NotANumber;
     const std::size_t sep = t.find(dec);
-    if (sep == std::string_view::npos) return FromChars(t.data(), t.data() + t.size());
+    if (sep == std::string_view::npos) return FromCharsTo(t.data(), t.data() + t.size(), value);
     const std::size_t size = t.size() - dec.size() + 1;
     char local[128];
     std::string heap;
@@ -150,7 +148,7 @@ inline double FromChars(const char* first, const char* last) {
     std::copy(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(sep), buf);
     buf[sep] = '.';
     std::copy(t.begin() + static_cast<std::ptrdiff_t>(sep + dec.size()), t.end(), buf + sep + 1);
-    return FromChars(buf, buf + size);
+    return FromCharsTo(buf, buf + size, value);
 }
 
 // The double nearest to ±m × 10^-places, when one IEEE operation gives it: m is below 2^53
@@ -254,28 +252,49 @@ ScaledDigits RoundTo(const Decimal15& d, int decimals, Tie tie) {
 
 }  // namespace
 
-double ParseNumber(std::string_view text, const NumberFormat& format) {
+namespace {
+
+Unread ReadTo(std::string_view text, const NumberFormat& format, double& value) {
     const char* first = text.data();
     const char* last = first + text.size();
     while (first != last && IsBlank(*first)) ++first;
     while (last != first && IsBlank(last[-1])) --last;
-    if (first == last) NotANumber();
+    if (first == last) return Unread::NotANumber;
     // from_chars takes "-" but not "+", and reads "inf" and "nan": the number proper must
     // start with a digit or the separator, right after at most one sign. The sign varies
     // from one text to the next, so it is stepped over without a branch.
     const char lead = *first;
     first += lead == '+';
     const char* body = first + (lead == '-');
-    if (body == last) NotANumber();
+    if (body == last) return Unread::NotANumber;
     const std::string& dec = format.decimal;
     if (dec.empty() || (dec.size() == 1 && dec.front() == '.')) {
-        if (!IsDigit(*body) && *body != '.') NotANumber();
-        return FromChars(first, last);
+        if (!IsDigit(*body) && *body != '.') return Unread::NotANumber;
+        return FromCharsTo(first, last, value);
     }
     const std::string_view number(first, static_cast<std::size_t>(last - first));
     const std::string_view rest(body, static_cast<std::size_t>(last - body));
-    if (!IsDigit(*body) && !rest.starts_with(dec)) NotANumber();
-    return ParseWithSeparator(number, dec);
+    if (!IsDigit(*body) && !rest.starts_with(dec)) return Unread::NotANumber;
+    return WithSeparatorTo(number, dec, value);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void Refuse(Unread why) {
+    if (why == Unread::TooLarge) throw CalcError("the number is beyond the range of a double");
+    NotANumber();
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text, const NumberFormat& format) {
+    double value = 0.0;
+    if (const Unread why = ReadTo(text, format, value); why != Unread::None) Refuse(why);
+    return value;
+}
+
+std::optional<double> ReadNumber(std::string_view text, const NumberFormat& format) {
+    double value = 0.0;
+    if (ReadTo(text, format, value) != Unread::None) return std::nullopt;
+    return value;
 }
 
 std::string NumberText(double x, const NumberFormat& format) {
@@ -370,7 +389,7 @@ bool ReadsBackAsDigits(const NumberFormat& format) {
            });
 }
 
-double ReadBack(const Digits15& d, const NumberFormat& format) {
+std::optional<double> ReadBackOf(const Digits15& d, const NumberFormat& format) {
     const std::string_view digits(d.digits.data(), d.digits.size());
     // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14)
     const int places = kSignificantDigits - 1 - d.exponent;
@@ -379,7 +398,12 @@ double ReadBack(const Digits15& d, const NumberFormat& format) {
     }
     std::string text;
     NumberTextTo(text, d, format);
-    return ParseNumber(text, format);
+    return ReadNumber(text, format);
+}
+
+double ReadBack(const Digits15& d, const NumberFormat& format) {
+    if (const std::optional<double> value = ReadBackOf(d, format)) return *value;
+    throw CalcError("the text does not read back as a number");
 }
 
 std::string FormatFixed(double x, int decimals, const NumberFormat& format) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ inline std::string_view DecimalSeparatorOf(const NumberFormat& format) {
 // double reads as zero. Throws CalcError on anything else and on a value beyond the range
 // of a double.
 double ParseNumber(std::string_view text, const NumberFormat& format = {});
+// The same without throwing: nothing where ParseNumber throws.
+std::optional<double> ReadNumber(std::string_view text, const NumberFormat& format = {});
 
 // Writes x brought to 15 significant digits, trailing fraction zeros dropped, a whole
 // number without separator, "0" before the separator below 1, "-" for negatives, no
@@ -56,6 +59,8 @@ double RoundHalfEven(const Digits15& digits, int decimals);
 // format), and throwing as that does: with a separator that has no character of a number in
 // it, the double nearest to the digits' decimal value, found without making the text.
 double ReadBack(const Digits15& digits, const NumberFormat& format = {});
+// The same without throwing: nothing where ReadBack throws.
+std::optional<double> ReadBackOf(const Digits15& digits, const NumberFormat& format = {});
 // True when every text NumberText writes under `format` reads back as its digits' decimal
 // value: the separator is "." or has no character of a number in it.
 bool ReadsBackAsDigits(const NumberFormat& format);

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "calc/api2004_tables.h"
-#include "calc/calc_error.h"
-#include "calc/checked_arithmetic.h"
 #include "cli/arguments.h"
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
@@ -138,13 +136,10 @@ bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view
                    const calc::NumberFormat& format, Row2004& out) {
     namespace api = calc::api2004;
     auto number = [&](const std::string& text, const char* what, double& x) {
-        try {
-            x = calc::ParseNumber(text, format);
-            return true;
-        } catch (const calc::CalcError&) {
-            out.message = std::string(what) + " is no number";
-            return false;
-        }
+        const std::optional<double> read = calc::ReadNumber(text, format);
+        if (!read) out.message = std::string(what) + " is no number";
+        x = read.value_or(0.0);
+        return read.has_value();
     };
     double quantity = 0, t = 0, density = 0, correction = 0.001, alpha = 0;
     if (!number(r.quantity, "the quantity", quantity) ||

@@ -1,9 +1,9 @@
 #include "form/calculation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
-#include "calc/calc_error.h"
-#include "calc/checked_arithmetic.h"
 #include "form/limits.h"
 
 namespace form {
@@ -26,8 +26,9 @@ double OpeningCorrection(const NumberFormat& format) {
 }
 
 // One run of the steps. Each step runs with one message armed; a failure of any conversion
-// or arithmetic ends the run with the message armed at that moment. A number the run wrote
-// is read back as its text reads (calc::ReadBack), without making the text.
+// or arithmetic ends the run with the message armed at that moment: a result like any
+// other, with no exception. A number the run wrote is read back as its text reads
+// (calc::ReadBackOf), without making the text.
 class Run {
   public:
     Run(const CalcRequest& request, const NumberFormat& format, CalcOutcome& outcome,
@@ -42,29 +43,32 @@ class Run {
         out_.writeCount = 0;
         out_.message.reset();
         out_.range = q_.printed ? TemperatureRange::Printed : TemperatureRange::Window;
-        try {
-            StepsArmed();
-        } catch (const calc::CalcError&) {
-            out_.message = armed_;
-        }
+        StepsArmed();
     }
 
   private:
+    using Number = std::optional<double>;
+
     void StepsArmed() {
-        using calc::Divide;
-        using calc::Multiply;
-        using calc::Subtract;
         const bool button = !q_.menu;
         // 2. density in air, on display
-        if (button) WriteNumber(Control::Label26, Subtract(Density(), Correction()));
+        if (button) {
+            const Number air = Subtract(Density(), Correction());
+            if (!air) return Fail();
+            WriteNumber(Control::Label26, *air);
+        }
         // 3. working density
-        if (Density() > 0) {
+        const Number density = Density();
+        if (!density) return Fail();
+        if (*density > 0) {
             if (!q_.air) {
                 Write(Control::Label22, CalcWrite::Form::Typed).typed = q_.density;
-                working_ = Density();
+                working_ = density;
             } else {
-                const double correction = button ? Correction() : kMenuAirCorrection;
-                workingDigits_ = WriteNumber(Control::Label22, Subtract(Density(), correction));
+                const Number working =
+                    Subtract(density, button ? Correction() : Number(kMenuAirCorrection));
+                if (!working) return Fail();
+                workingDigits_ = WriteNumber(Control::Label22, *working);
             }
         }
         // 5. empty inputs
@@ -75,70 +79,103 @@ class Run {
         }
         // 6. quantity
         armed_ = Message::CheckQuantity;
-        const double quantity = calc::ParseNumber(q_.quantity, format_);
-        if (quantity < 0) return Tell(Message::CheckQuantity);
+        const Number quantity = calc::ReadNumber(q_.quantity, format_);
+        if (!quantity) return Fail();
+        if (*quantity < 0) return Tell(Message::CheckQuantity);
         // 7. temperature
         armed_ = Message::CheckTemperature;
-        const double temperature = calc::ParseNumber(q_.temperature, format_);
+        const Number temperature = calc::ReadNumber(q_.temperature, format_);
+        if (!temperature) return Fail();
         const double lowest = q_.printed ? kLowestPrintedTemperature : kLowestTemperature;
-        if (temperature < lowest || temperature > kHighestTemperature) {
+        if (*temperature < lowest || *temperature > kHighestTemperature) {
             return Tell(Message::TemperatureRange);
         }
         // 8. density; message 7 stays armed to the end
         armed_ = Message::CheckDensity;
-        if (Density() < kLowestDensity || Density() > kHighestDensity) {
+        if (*density < kLowestDensity || *density > kHighestDensity) {
             return Tell(Message::CheckDensity);
         }
         // 9. results: the factor of the working density in kg/m3 at the temperature's text
+        // (read in 7 as it reads there); a working density outside the table has none.
+        const Number d = Multiply(Working(), 1000);
+        if (!d || !(*d >= calc::kLowestDensity && *d <= calc::kHighestDensity)) return Fail();
         const calc::AlphaRule rule =
             q_.printed ? calc::AlphaRule::Printed : calc::AlphaRule::Window;
-        const double d = Multiply(Working(), 1000);
         const calc::VCF54bWorking factor =
-            trace_ != nullptr ? calc::VCF54bInterpoleradSteps(d, q_.temperature, format_, rule)
+            trace_ != nullptr ? calc::VCF54bInterpoleradSteps(*d, q_.temperature, format_, rule)
                               : calc::VCF54bWorking{};
         const double vcf = trace_ != nullptr
                                ? factor.factor.vcf
-                               : calc::VCF54bInterpolerad(d, q_.temperature, format_, rule);
+                               : calc::VCF54bInterpolerad(*d, q_.temperature, format_, rule);
+        if (!std::isfinite(vcf)) return Fail();
         const Digits15 vcfDigits = WriteNumber(Control::Label10, vcf);
-        double vcfUsed = 0;
-        Digits15 volume15{};
-        Digits15 result{};
+        Number vcfUsed, volume15, result;
         if (!q_.mass) {
-            vcfUsed = calc::RoundHalfEven(DigitsToShow(vcfDigits), 4);
-            volume15 = WriteNumber(Control::Label13, Multiply(quantity, vcfUsed));
-            result = WriteNumber(Control::Label14, Multiply(Written(volume15), Working()));
+            vcfUsed = RoundedForUse(vcfDigits);
+            volume15 = Multiply(quantity, vcfUsed);
+            if (!volume15) return Fail();
+            volume15Digits_ = WriteNumber(Control::Label13, *volume15);
+            result = Multiply(Written(volume15Digits_), Working());
         } else {
-            volume15 = WriteNumber(Control::Label13, Divide(quantity, Working()));
-            vcfUsed = calc::RoundHalfEven(DigitsToShow(vcfDigits), 4);
-            result = WriteNumber(Control::Label14, Divide(Written(volume15), vcfUsed));
+            volume15 = Divide(quantity, Working());
+            if (!volume15) return Fail();
+            volume15Digits_ = WriteNumber(Control::Label13, *volume15);
+            vcfUsed = RoundedForUse(vcfDigits);
+            result = Divide(Written(volume15Digits_), vcfUsed);
         }
+        if (!result) return Fail();
+        const Digits15 resultDigits = WriteNumber(Control::Label14, *result);
         // 10. display
-        WriteFixed(Control::Label10, vcfDigits, 4);
-        WriteFixed(Control::Label13, volume15, 3);
-        WriteFixed(Control::Label14, result, 3);
-        if (trace_ != nullptr) Trace(factor, d, quantity, vcfUsed, volume15, result);
+        if (!WriteFixed(Control::Label10, vcfDigits, 4) ||
+            !WriteFixed(Control::Label13, volume15Digits_, 3) ||
+            !WriteFixed(Control::Label14, resultDigits, 3)) {
+            return Fail();
+        }
+        if (trace_ != nullptr) {
+            Trace(factor, *d, *quantity, *vcfUsed, volume15Digits_, resultDigits);
+        }
     }
 
     void Tell(Message message) { out_.message = message; }
+    void Fail() { out_.message = armed_; }
+
+    // The checked arithmetic's rules: a missing or infinite operand, a division by zero or
+    // an infinite result is a failure.
+    static bool Finite(const Number& a, const Number& b) {
+        return a && b && std::isfinite(*a) && std::isfinite(*b);
+    }
+    static Number Checked(double x) { return std::isfinite(x) ? Number(x) : std::nullopt; }
+    static Number Subtract(const Number& a, const Number& b) {
+        return Finite(a, b) ? Checked(*a - *b) : std::nullopt;
+    }
+    static Number Multiply(const Number& a, const Number& b) {
+        return Finite(a, b) ? Checked(*a * *b) : std::nullopt;
+    }
+    static Number Divide(const Number& a, const Number& b) {
+        return Finite(a, b) && *b != 0.0 ? Checked(*a / *b) : std::nullopt;
+    }
 
     // Combo1 and Combo3 as read, each read once.
-    double Density() {
-        if (!density_) density_ = calc::ParseNumber(q_.density, format_);
-        return *density_;
-    }
-    double Correction() {
-        if (!correction_) {
-            correction_ = q_.correction ? calc::ParseNumber(*q_.correction, format_)
-                                        : OpeningCorrection(format_);
+    Number Density() {
+        if (!densityRead_) {
+            density_ = calc::ReadNumber(q_.density, format_);
+            densityRead_ = true;
         }
-        return *correction_;
+        return density_;
     }
-
+    Number Correction() {
+        if (!correctionRead_) {
+            correction_ = q_.correction ? calc::ReadNumber(*q_.correction, format_)
+                                        : Number(OpeningCorrection(format_));
+            correctionRead_ = true;
+        }
+        return correction_;
+    }
     // Label22 as read: the density's number under Vacuum, the written one read back (when
     // first needed, as a read of its text would be) under Air.
-    double Working() {
-        if (!working_) working_ = Written(*workingDigits_);
-        return *working_;
+    Number Working() {
+        if (!working_ && workingDigits_) working_ = Written(*workingDigits_);
+        return working_;
     }
 
     CalcWrite& Write(Control c, CalcWrite::Form form) {
@@ -148,31 +185,42 @@ class Run {
         return w;
     }
     Digits15 WriteNumber(Control c, double x) {
-        const Digits15 digits = calc::DigitsOf(x);
+        const Digits15 digits = calc::DigitsOf(x);  // x is finite here
         Write(c, CalcWrite::Form::Number).digits = digits;
         return digits;
     }
-    void WriteFixed(Control c, const Digits15& written, int decimals) {
+    bool WriteFixed(Control c, const Digits15& written, int decimals) {
+        const std::optional<Digits15> shown = DigitsToShow(written);
+        if (!shown) return false;
         CalcWrite& w = Write(c, CalcWrite::Form::Fixed);
-        w.digits = DigitsToShow(written);
+        w.digits = *shown;
         w.decimals = decimals;
+        return true;
     }
 
     // What a written number's text reads back as.
-    double Written(const Digits15& digits) const { return calc::ReadBack(digits, format_); }
+    Number Written(const Digits15& digits) const { return calc::ReadBackOf(digits, format_); }
     // The digits of what a written number's text reads as: its own, as long as the text reads
     // back as them and the number is not one of the tiny subnormal ones.
-    Digits15 DigitsToShow(const Digits15& written) const {
+    std::optional<Digits15> DigitsToShow(const Digits15& written) const {
         if (digitsReadBack_ && (written.exponent > -308 || IsZero(written))) return written;
-        return calc::DigitsOf(Written(written));
+        const Number back = Written(written);
+        if (!back) return std::nullopt;
+        return calc::DigitsOf(*back);
+    }
+    // The factor as the arithmetic uses it: its text to 4 decimals, half to even.
+    Number RoundedForUse(const Digits15& vcf) const {
+        const std::optional<Digits15> digits = DigitsToShow(vcf);
+        if (!digits) return std::nullopt;
+        return calc::RoundHalfEven(*digits, 4);  // a factor is far from a double's ends
     }
 
     void Trace(const calc::VCF54bWorking& f, double d, double quantity, double vcfUsed,
                const Digits15& volume15, const Digits15& result) {
         CalcTrace& t = *trace_;
         t.quantity = quantity;
-        t.densityTyped = Density();
-        t.correction = q_.menu ? kMenuAirCorrection : Correction();
+        t.densityTyped = *Density();
+        t.correction = q_.menu ? kMenuAirCorrection : Correction().value_or(0.0);
         const CalcWrite* working = out_.LastWriteTo(Control::Label22);
         t.workingDensity = TextOf(*working, format_);
         t.densityKgM3 = d;
@@ -185,8 +233,8 @@ class Run {
         t.factor = f.factor;
         t.vcfText = calc::NumberText(f.factor.vcf);  // with a point, as always
         t.vcfUsed = vcfUsed;
-        t.volume15Used = Written(volume15);
-        t.resultUsed = Written(result);
+        t.volume15Used = Written(volume15).value_or(0.0);
+        t.resultUsed = Written(result).value_or(0.0);
         ShownTextTo(t.vcfShown, out_, Control::Label10, format_);
         ShownTextTo(t.volume15Shown, out_, Control::Label13, format_);
         ShownTextTo(t.resultShown, out_, Control::Label14, format_);
@@ -199,9 +247,11 @@ class Run {
     CalcTrace* const trace_;
     const bool digitsReadBack_;
     Message armed_ = Message::CheckDensity;  // 1
-    std::optional<double> density_, correction_;
-    std::optional<double> working_;
+    bool densityRead_ = false, correctionRead_ = false;
+    Number density_, correction_;
+    Number working_;
     std::optional<Digits15> workingDigits_;
+    Digits15 volume15Digits_{};
 };
 
 }  // namespace

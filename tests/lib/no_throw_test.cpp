@@ -83,13 +83,68 @@ TEST(NoThrow, TheLibrarysSuccessfulCalculationsThrowNothing) {
         const bool ok = t54b_calculate(&r, result) == T54B_OK;
         double vcf = 0;
         t54b_vcf(850, 25, 0, &vcf);
-        if (!ok) continue;  // a refusal: its message is armed by a throw inside the steps
+        if (!ok) continue;
         ++computed;
         thrown += throws - before;
     }
     EXPECT_GT(computed, 3900);
     EXPECT_EQ(thrown, 0) << "throws in " << computed << " computed tickets";
     t54b_result_free(result);
+}
+
+// Refusals are results too: inputs of every kind the window refuses, under separators that
+// read back plainly and one that takes part in a number, throw nothing on the way to their
+// message.
+TEST(NoThrow, RefusedInputsThrowNothingEither) {
+    const char* quantities[] = {"", "abc", "-1", "1e400", "inf", "1,5", "120"};
+    const char* temperatures[] = {"", "abc", "-40.1", "96", "1e400", "25.0"};
+    const char* densities[] = {"", "abc", "0.6499", "1.0751", "-0.8", "1e400", "0", "0.8500"};
+    const char* corrections[] = {nullptr, "abc", "0.9", "1e400", "-1e308"};
+    form::testing::RecordingMessageBox messages;
+    long refused = 0;
+    const long before = throws;
+    for (const char* separator : {".", "5"}) {
+        const calc::NumberFormat format{separator, "", 0};
+        for (const char* q : quantities) {
+            for (const char* t : temperatures) {
+                for (const char* d : densities) {
+                    for (const char* c : corrections) {
+                        for (const int kind : {0, 1, 2, 3}) {
+                            form::testing::FakeControls window;
+                            if (kind & 1) form::SwitchToMass(window);
+                            window.basis =
+                                kind & 2 ? form::DensityBasis::Air : form::DensityBasis::Vacuum;
+                            window.Set(form::Control::Text1, q);
+                            window.Set(form::Control::Combo2, t);
+                            window.Set(form::Control::Combo1, d);
+                            if (c != nullptr) window.Set(form::Control::Combo3, c);
+                            form::CalculateInWindow(window, messages, format,
+                                                    form::CalculationVersion::Button);
+                            refused += !messages.shown.empty();
+                            messages.shown.clear();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 5000);
+    EXPECT_EQ(throws - before, 0);
+
+    std::string csv = "quantity,temperature,density,mode,basis,correction,edition\n";
+    for (const char* q : quantities) {
+        for (const char* d : densities) {
+            csv += std::string(q) + ",25.0," + d + ",,air,abc,\n";
+            csv += std::string(q) + ",1e400," + d + ",,,,2004\n";
+        }
+    }
+    std::istringstream in(csv);
+    std::ostringstream out;
+    cli::BatchSummary summary;
+    const long beforeBatch = throws;
+    cli::RunBatch(in, out, cli::kPlainFormat, false, &summary);
+    EXPECT_GT(summary.rows - summary.computed, 100);
+    EXPECT_EQ(throws - beforeBatch, 0);
 }
 
 TEST(NoThrow, TheBatchsComputedRowsThrowNothing) {
