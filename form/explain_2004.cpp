@@ -74,6 +74,25 @@ void StepsFields(Fields& out, const api::Steps& s, std::string_view suffix) {
     put("ctpl", s.ctpl);
 }
 
+// The factor to a metric base from the steps at the state and at the base (11.1.7): CTL
+// over the base's, times CPL; the rounded factor, with the volume it gives.
+double MetricFactor(Fields& out, const api::Steps& at, const api::Steps& atBase,
+                    const Request2004& q) {
+    out.Number("ctl_star", at.ctl);
+    out.Number("fp_psi", at.fp);
+    out.Number("cpl", at.cpl);
+    out.Number("ctpl_star", at.ctpl);
+    const double ctl = at.ctl / atBase.ctl;
+    const double ctpl = ctl * at.cpl;
+    out.Number("ctl", ctl);
+    out.Number("ctpl", ctpl);
+    const double rounded = api::Rounded(ctpl, 1e-5);
+    out.Number("ctpl_rounded", rounded);
+    ScaledFp(out, at.fp, q.unit);
+    if (q.volume) out.Product("volume_base", *q.volume * rounded);
+    return rounded;
+}
+
 }  // namespace
 
 Explanation2004 Explain2004(const Request2004& q) {
@@ -128,13 +147,14 @@ Explanation2004 Explain2004(const Request2004& q) {
     }
     if (q.alpha60) out.Number("alpha_60", *q.alpha60);
 
+    if (!observed && !q.temperature) {
+        e.message = "give --temperature";
+        return e;
+    }
+    // The state the factor is at: its temperature in °F and its pressure in psi.
+    const double tF = q.temperature ? FahrenheitOf(*q.temperature, q.celsius) : 0.0;
+    const double p = PsiOf(q.pressure, q.unit);
     if (!observed && !metricBase) {  // 11.1.6.1: from the density at 60 °F
-        if (!q.temperature) {
-            e.message = "give --temperature";
-            return e;
-        }
-        const double tF = FahrenheitOf(*q.temperature, q.celsius);
-        const double p = PsiOf(q.pressure, q.unit);
         out.Number("rho_60", rho);
         out.Number("t_f", tF);
         out.Number("p_psig", p);
@@ -148,12 +168,6 @@ Explanation2004 Explain2004(const Request2004& q) {
         return e;
     }
     if (!observed) {  // 11.1.7.1: from a density at 15 or 20 °C, at 0 gauge
-        if (!q.temperature) {
-            e.message = "give --temperature";
-            return e;
-        }
-        const double tF = FahrenheitOf(*q.temperature, q.celsius);
-        const double p = PsiOf(q.pressure, q.unit);
         out.Number("rho_T", rho);
         out.Number("t_f", tF);
         out.Number("T_f", baseF);
@@ -163,21 +177,8 @@ Explanation2004 Explain2004(const Request2004& q) {
         if (out.Refused(f.fault)) return e;
         out.Number("rho_60", f.rho60);
         out.Integer("iterations", f.iterations);
-        const api::Steps s = api::StepsAt(c, f.rho60, tF, p, alpha);
-        const double ctlBase = f.at.ctl;
-        out.Number("ctl_60", ctlBase);
-        out.Number("ctl_star", s.ctl);
-        out.Number("fp_psi", s.fp);
-        out.Number("cpl", s.cpl);
-        out.Number("ctpl_star", s.ctpl);
-        const double ctl = s.ctl / ctlBase;
-        const double ctpl = ctl * s.cpl;
-        out.Number("ctl", ctl);
-        out.Number("ctpl", ctpl);
-        const double rounded = api::Rounded(ctpl, 1e-5);
-        out.Number("ctpl_rounded", rounded);
-        ScaledFp(out, s.fp, q.unit);
-        if (q.volume) out.Product("volume_base", *q.volume * rounded);
+        out.Number("ctl_60", f.at.ctl);
+        const double rounded = MetricFactor(out, api::StepsAt(c, f.rho60, tF, p, alpha), f.at, q);
         out.Product("rho", rho * rounded);
         return e;
     }
@@ -201,20 +202,9 @@ Explanation2004 Explain2004(const Request2004& q) {
     const api::Steps& o = f.at;
     if (metricBase) {  // 11.1.7.2: the factor to 15 or 20 °C
         const api::Steps atBase = api::StepsAt(c, f.rho60, baseF, 0.0, alpha);
-        out.Number("ctl_star", o.ctl);
-        out.Number("fp_psi", o.fp);
-        out.Number("cpl", o.cpl);
-        out.Number("ctpl_star", o.ctpl);
         out.Number("ctl_60", atBase.ctl);
         out.Number("rho_T", f.rho60 * atBase.ctl);
-        const double ctl = o.ctl / atBase.ctl;
-        const double ctpl = ctl * o.cpl;
-        out.Number("ctl", ctl);
-        out.Number("ctpl", ctpl);
-        const double rounded = api::Rounded(ctpl, 1e-5);
-        out.Number("ctpl_rounded", rounded);
-        ScaledFp(out, o.fp, q.unit);
-        if (q.volume) out.Product("volume_base", *q.volume * rounded);
+        MetricFactor(out, o, atBase, q);
         return e;
     }
     if (!alternate) {  // 11.1.6.2
@@ -225,8 +215,6 @@ Explanation2004 Explain2004(const Request2004& q) {
         return e;
     }
     // 11.1.6.3: to another state through the density at 60 °F
-    const double tF = FahrenheitOf(*q.temperature, q.celsius);
-    const double p = PsiOf(q.pressure, q.unit);
     out.Number("t_f", tF);
     out.Number("p_psig", p);
     if (out.Refused(api::CheckInputs(c, f.rho60, tF, p, alpha))) return e;
