@@ -80,7 +80,7 @@ constexpr std::array<double, kHighestPower - kLowestPower + 1> kTenTo = [] {
 // magnitude is m·2^-s, so its digits are m·10^k / 2^s rounded to the nearest integer, halves
 // to the even one (as to_chars rounds), with k = 14 - e making that integer 15 digits long.
 // m·10^k stays below 2^127 (m < 2^53, 10^k ≤ 10^22). False for the other magnitudes.
-bool ExactDigits(double magnitude, Decimal15& out) {
+bool ExactInteger(double magnitude, std::uint64_t& digits, int& exponentOut) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const auto biased = static_cast<int>(bits >> 52);
     if (biased == 0) return false;     // subnormal
@@ -114,11 +114,18 @@ bool ExactDigits(double magnitude, Decimal15& out) {
             q = kPowersOfTen[14];
             ++exponent;
         }
-        PutFifteen(static_cast<std::uint64_t>(q), out.digits.data());
-        out.exponent = exponent;
+        digits = static_cast<std::uint64_t>(q);
+        exponentOut = exponent;
         return true;
     }
     return false;
+}
+
+bool ExactDigits(double magnitude, Decimal15& out) {
+    std::uint64_t q = 0;
+    if (!ExactInteger(magnitude, q, out.exponent)) return false;
+    PutFifteen(q, out.digits.data());
+    return true;
 }
 
 }  // namespace
@@ -152,6 +159,17 @@ Decimal15 ToDecimal15(double x) {
     if (out.exponent == 308 && std::string_view(out.digits.data(), kSignificantDigits) > kLargest) {
         std::memcpy(out.digits.data(), kLargest.data(), kSignificantDigits);
     }
+    return out;
+}
+
+Integer15 ToInteger15(double x) {
+    Integer15 out;
+    if (x == 0.0) return out;
+    out.negative = x < 0;
+    if (ExactInteger(x < 0 ? -x : x, out.m, out.exponent)) return out;
+    const Decimal15 d = ToDecimal15(x);  // the magnitudes the integers above do not reach
+    for (const char c : d.digits) out.m = out.m * 10 + static_cast<std::uint64_t>(c - '0');
+    out.exponent = d.exponent;
     return out;
 }
 

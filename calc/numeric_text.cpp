@@ -447,4 +447,68 @@ void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const Numb
     if (r.negative) out[at++] = ')';
 }
 
+namespace {
+
+constexpr std::array<std::uint64_t, 20> kTenTo = [] {
+    std::array<std::uint64_t, 20> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+}();
+
+}  // namespace
+
+void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format) {
+    RequireDecimals(decimals);
+    const detail::Integer15 d = detail::ToInteger15(x);
+    // M of M × 10^-decimals, halves away from zero: the digits below the last place dropped.
+    const int drop = kSignificantDigits - 1 - d.exponent - decimals;
+    std::uint64_t rounded = 0;
+    if (drop <= 0) {
+        if (-drop > 4) {  // M would not fit the integer: the digits' own way
+            out += FormatFixed(DigitsOf(x), decimals, format);
+            return;
+        }
+        rounded = d.m * kTenTo[static_cast<std::size_t>(-drop)];
+    } else if (drop <= kSignificantDigits) {
+        const std::uint64_t unit = kTenTo[static_cast<std::size_t>(drop)];
+        rounded = d.m / unit + (d.m % unit >= unit / 2 ? 1 : 0);
+    }  // further down M is 0: the number is below a tenth of the last place
+    // M's digits, the last first, two at a time, and zeros up to one whole digit.
+    char digits[24];
+    std::size_t n = 0;
+    std::uint64_t v = rounded;
+    for (; v >= 100; v /= 100, n += 2) {
+        const auto pair = static_cast<unsigned>(v % 100);
+        digits[n] = static_cast<char>('0' + pair % 10);
+        digits[n + 1] = static_cast<char>('0' + pair / 10);
+    }
+    digits[n++] = static_cast<char>('0' + v % 10);
+    if (v >= 10) digits[n++] = static_cast<char>('0' + v / 10);
+    while (n < static_cast<std::size_t>(decimals) + 1) digits[n++] = '0';
+    const auto places = static_cast<std::size_t>(decimals);
+    const std::size_t wholeSize = n - places;
+    const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
+    const std::size_t groups = group != 0 ? (wholeSize - 1) / group : 0;
+    const std::string_view dec = DecimalSeparatorOf(format);
+    const bool negative = d.negative && rounded != 0;
+    // Written once at its size into the room the string has.
+    const std::size_t start = out.size();
+    out.resize(start + negative * 2 + wholeSize + groups * format.group.size() +
+               (places > 0 ? dec.size() + places : 0));
+    char* at = out.data() + start;
+    if (negative) *at++ = '(';
+    for (std::size_t i = 0; i < wholeSize; ++i) {
+        if (group != 0 && i != 0 && (wholeSize - i) % group == 0) {
+            at = std::copy(format.group.begin(), format.group.end(), at);
+        }
+        *at++ = digits[n - 1 - i];
+    }
+    if (places > 0) {
+        at = std::copy(dec.begin(), dec.end(), at);
+        for (std::size_t i = places; i-- > 0;) *at++ = digits[i];
+    }
+    if (negative) *at = ')';
+}
+
 }  // namespace calc

@@ -77,5 +77,9 @@ double RoundHalfEven(double x, int decimals);
 // whole part grouped, a negative value in parentheses without a minus sign. A value that
 // rounds to zero is written without parentheses.
 std::string FormatFixed(double x, int decimals, const NumberFormat& format = {});
+// FormatFixed(DigitsOf(x), decimals, format) appended to `out`, made from x's 15 digits as one
+// integer by integer division (the same text: checked over random numbers of every size).
+// x must be finite.
+void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format = {});
 
 }  // namespace calc

@@ -262,12 +262,12 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
     }
 }
 
-namespace {
-
 bool NeedsQuotes(std::string_view f) {
     return std::any_of(f.begin(), f.end(),
                        [](char ch) { return ch == ',' || ch == '"' || ch == '\r' || ch == '\n'; });
 }
+
+namespace {
 
 // Writes the field at `at`, quoted where it needs it, in room for twice its size and two
 // quotes; returns the place after it.

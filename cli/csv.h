@@ -102,6 +102,9 @@ class CsvReader {
 using calc::FirstNonUtf8;
 using calc::IsUtf8;
 
+// Whether a field is written in quotes: it holds a comma, a quote or a line break.
+bool NeedsQuotes(std::string_view field);
+
 // Appends one record, quoting the fields that need it (and a lone field of blanks, which
 // would read back as a blank line), ended by CRLF.
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields);

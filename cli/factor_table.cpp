@@ -100,10 +100,25 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     std::vector<double> read;  // each temperature as the window reads its text
     for (const std::string& t : temperatures) read.push_back(calc::ParseNumber(t, format));
     std::vector<std::string> cells(temperatures.size());
+    // Under separators a CSV field never quotes, each row is written straight into its
+    // record; under others field by field.
+    const bool plainFields =
+        !NeedsQuotes(calc::DecimalSeparatorOf(format)) && !NeedsQuotes(format.group);
     for (std::int64_t d = density.from; d <= density.to; d += density.step) {
         const std::string densityText =
             form::EntryText(form::StepList{static_cast<long>(d), 1, kDensityDecimals}, 0, format);
         const double alpha = form::WindowAlpha(calc::ParseNumber(densityText, format), rule);
+        if (plainFields) {
+            text.assign(densityText);
+            for (const double t : read) {
+                text += ',';
+                calc::AppendFixed(text, form::WindowFactor(alpha, t), decimals, format);
+            }
+            text += "\r\n";
+            out << text;
+            if (!out) throw WriteError("the output cannot be written");
+            continue;
+        }
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             const double vcf = form::WindowFactor(alpha, read[i]);
             // Its 15 digits are those of its caption read back (a factor is a normal number).

@@ -135,6 +135,34 @@ TEST(ReadBack, AgreesAtTheEdgesOfTheQuickWay) {
 }
 
 // Random texts: accepted exactly when they have the shape of a number.
+// The fixed text made from the digits as one integer is FormatFixed's, for numbers of every
+// size and sign, every count of decimals, with grouping and long separators, at halves too.
+TEST(AppendFixedProperty, IsFormatFixedOfTheDigits) {
+    const NumberFormat formats[] = {
+        {".", "", 0}, {",", ".", 3}, {"\u066B", "\u066C", 2}, {"--", "'", 4}};
+    std::mt19937_64 random(1226);
+    std::uniform_real_distribution<double> power(-20, 25);
+    std::uniform_int_distribution<int> places(0, 15);
+    for (int i = 0; i < 400000; ++i) {
+        double x = std::pow(10.0, power(random));
+        if (i % 3 == 0) x = -x;
+        if (i % 7 == 0) x = std::round(x * 1000) / 1000 + 0.0005;  // a half at 3 decimals
+        if (i % 11 == 0) x = std::bit_cast<double>(random());
+        if (!std::isfinite(x)) continue;
+        const int decimals = places(random);
+        const NumberFormat& format = formats[i % 4];
+        std::string appended = "x";
+        AppendFixed(appended, x, decimals, format);
+        ASSERT_EQ(appended, "x" + FormatFixed(DigitsOf(x), decimals, format))
+            << x << " " << decimals;
+    }
+    for (const double x : {0.0, -0.0, 0.5, -0.5, 0.0004999, -0.0005, 9.9995, 1e15, -1e300}) {
+        std::string appended;
+        AppendFixed(appended, x, 3);
+        EXPECT_EQ(appended, FormatFixed(DigitsOf(x), 3)) << x;
+    }
+}
+
 TEST(ParseNumberProperty, AcceptsOnlyNumbersAndNeverCrashes) {
     const std::regex number(R"([ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t]*)");
     const std::string alphabet = "0123456789+-.,eE \tx(";
