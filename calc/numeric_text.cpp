@@ -13,6 +13,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/decimal15.h"
+#include "calc/integer15.h"
 
 namespace calc {
 namespace {
@@ -458,21 +459,39 @@ constexpr std::array<std::uint64_t, 20> kTenTo = [] {
 
 }  // namespace
 
-void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format) {
+FixedWriter::FixedWriter(int decimals, const NumberFormat& format)
+    : decimals_(decimals),
+      format_(format),
+      dec_(DecimalSeparatorOf(format)),
+      group_(format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0) {
     RequireDecimals(decimals);
-    const detail::Integer15 d = detail::ToInteger15(x);
+    // The longest text: the largest double's 309 whole digits, 15 decimals, a carry, the
+    // parentheses, the separators.
+    constexpr std::size_t kMostDigits = 309 + 15 + 1;
+    most_ = 2 + kMostDigits + dec_.size() +
+            (group_ != 0 ? (kMostDigits / group_ + 1) * format.group.size() : 0);
+}
+
+char* FixedWriter::Write(double x, char* at) const {
+    std::uint64_t m = 0;
+    int exponent = 0;
+    if (x != 0.0 && !detail::ExactInteger(x < 0 ? -x : x, m, exponent)) {
+        const detail::Integer15 d = detail::ToInteger15(x);
+        m = d.m;
+        exponent = d.exponent;
+    }
     // M of M × 10^-decimals, halves away from zero: the digits below the last place dropped.
-    const int drop = kSignificantDigits - 1 - d.exponent - decimals;
+    const int drop = kSignificantDigits - 1 - exponent - decimals_;
     std::uint64_t rounded = 0;
     if (drop <= 0) {
         if (-drop > 4) {  // M would not fit the integer: the digits' own way
-            out += FormatFixed(DigitsOf(x), decimals, format);
-            return;
+            const std::string text = FormatFixed(DigitsOf(x), decimals_, format_);
+            return std::copy(text.begin(), text.end(), at);
         }
-        rounded = d.m * kTenTo[static_cast<std::size_t>(-drop)];
+        rounded = m * kTenTo[static_cast<std::size_t>(-drop)];
     } else if (drop <= kSignificantDigits) {
         const std::uint64_t unit = kTenTo[static_cast<std::size_t>(drop)];
-        rounded = d.m / unit + (d.m % unit >= unit / 2 ? 1 : 0);
+        rounded = m / unit + (m % unit >= unit / 2 ? 1 : 0);
     }  // further down M is 0: the number is below a tenth of the last place
     // M's digits, the last first, two at a time, and zeros up to one whole digit.
     char digits[24];
@@ -485,30 +504,31 @@ void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& f
     }
     digits[n++] = static_cast<char>('0' + v % 10);
     if (v >= 10) digits[n++] = static_cast<char>('0' + v / 10);
-    while (n < static_cast<std::size_t>(decimals) + 1) digits[n++] = '0';
-    const auto places = static_cast<std::size_t>(decimals);
+    const auto places = static_cast<std::size_t>(decimals_);
+    while (n < places + 1) digits[n++] = '0';
     const std::size_t wholeSize = n - places;
-    const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
-    const std::size_t groups = group != 0 ? (wholeSize - 1) / group : 0;
-    const std::string_view dec = DecimalSeparatorOf(format);
-    const bool negative = d.negative && rounded != 0;
-    // Written once at its size into the room the string has.
-    const std::size_t start = out.size();
-    out.resize(start + negative * 2 + wholeSize + groups * format.group.size() +
-               (places > 0 ? dec.size() + places : 0));
-    char* at = out.data() + start;
+    const bool negative = x < 0 && rounded != 0;
     if (negative) *at++ = '(';
     for (std::size_t i = 0; i < wholeSize; ++i) {
-        if (group != 0 && i != 0 && (wholeSize - i) % group == 0) {
-            at = std::copy(format.group.begin(), format.group.end(), at);
+        if (group_ != 0 && i != 0 && (wholeSize - i) % group_ == 0) {
+            at = std::copy(format_.group.begin(), format_.group.end(), at);
         }
         *at++ = digits[n - 1 - i];
     }
     if (places > 0) {
-        at = std::copy(dec.begin(), dec.end(), at);
+        at = std::copy(dec_.begin(), dec_.end(), at);
         for (std::size_t i = places; i-- > 0;) *at++ = digits[i];
     }
-    if (negative) *at = ')';
+    if (negative) *at++ = ')';
+    return at;
+}
+
+void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format) {
+    const FixedWriter writer(decimals, format);
+    const std::size_t start = out.size();
+    out.resize(start + writer.MostBytes());
+    const char* end = writer.Write(x, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace calc

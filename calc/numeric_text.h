@@ -82,4 +82,21 @@ std::string FormatFixed(double x, int decimals, const NumberFormat& format = {})
 // x must be finite.
 void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format = {});
 
+// The same text for many numbers under one count of decimals and one format, written through
+// a pointer into room the caller has made (a table's row): at most MostBytes() a number.
+class FixedWriter {
+  public:
+    FixedWriter(int decimals, const NumberFormat& format);
+    std::size_t MostBytes() const { return most_; }
+    // x's text at `at` (x finite); returns the place after it.
+    char* Write(double x, char* at) const;
+
+  private:
+    int decimals_;
+    const NumberFormat& format_;
+    std::string_view dec_;
+    std::size_t group_;
+    std::size_t most_ = 0;
+};
+
 }  // namespace calc

@@ -104,18 +104,22 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     // record; under others field by field.
     const bool plainFields =
         !NeedsQuotes(calc::DecimalSeparatorOf(format)) && !NeedsQuotes(format.group);
+    const calc::FixedWriter writer(decimals, format);
+    std::string row;  // room for the longest row: a density's text and every cell's
+    row.resize(64 + 2 * format.decimal.size() + read.size() * (writer.MostBytes() + 1) + 2);
     for (std::int64_t d = density.from; d <= density.to; d += density.step) {
         const std::string densityText =
             form::EntryText(form::StepList{static_cast<long>(d), 1, kDensityDecimals}, 0, format);
         const double alpha = form::WindowAlpha(calc::ParseNumber(densityText, format), rule);
         if (plainFields) {
-            text.assign(densityText);
+            char* at = std::copy(densityText.begin(), densityText.end(), row.data());
             for (const double t : read) {
-                text += ',';
-                calc::AppendFixed(text, form::WindowFactor(alpha, t), decimals, format);
+                *at++ = ',';
+                at = writer.Write(form::WindowFactor(alpha, t), at);
             }
-            text += "\r\n";
-            out << text;
+            *at++ = '\r';
+            *at++ = '\n';
+            out.write(row.data(), static_cast<std::streamsize>(at - row.data()));
             if (!out) throw WriteError("the output cannot be written");
             continue;
         }
