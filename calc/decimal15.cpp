@@ -40,9 +40,8 @@ void PutFifteen(std::uint64_t q, char* at) {
 }
 
 bool ExactDigits(double magnitude, Decimal15& out) {
-    std::uint64_t q = 0;
-    if (!ExactInteger(magnitude, q, out.exponent)) return false;
-    PutFifteen(q, out.digits.data());
+    if (!ExactInteger(magnitude, out.m, out.exponent)) return false;
+    PutFifteen(out.m, out.digits.data());
     return true;
 }
 
@@ -77,6 +76,7 @@ Decimal15 ToDecimal15(double x) {
     if (out.exponent == 308 && std::string_view(out.digits.data(), kSignificantDigits) > kLargest) {
         std::memcpy(out.digits.data(), kLargest.data(), kSignificantDigits);
     }
+    for (const char c : out.digits) out.m = out.m * 10 + static_cast<std::uint64_t>(c - '0');
     return out;
 }
 
@@ -86,7 +86,7 @@ Integer15 ToInteger15(double x) {
     out.negative = x < 0;
     if (ExactInteger(x < 0 ? -x : x, out.m, out.exponent)) return out;
     const Decimal15 d = ToDecimal15(x);  // the magnitudes the integers above do not reach
-    for (const char c : d.digits) out.m = out.m * 10 + static_cast<std::uint64_t>(c - '0');
+    out.m = d.m;
     out.exponent = d.exponent;
     return out;
 }

@@ -15,6 +15,7 @@ struct Decimal15 {
     bool negative = false;
     int exponent = 0;
     std::array<char, kSignificantDigits> digits{};
+    std::uint64_t m = 0;  // the same digits as one integer, d0d1…d14
 };
 
 // x must be finite; correctly rounded to nearest (std::to_chars), except that magnitudes

@@ -359,9 +359,82 @@ void NumberTextTo(std::string& out, const Digits15& d, const NumberFormat& forma
     }
 }
 
+namespace {
+
+constexpr std::array<std::uint64_t, 20> kTenTo = [] {
+    std::array<std::uint64_t, 20> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+}();
+
+// M of M × 10^-decimals from the digits as one integer, by integer division: the tie to the
+// even M or away from zero. Nothing where M would not fit the integer.
+std::optional<std::uint64_t> RoundedInteger(const Digits15& d, int decimals, Tie tie) {
+    const int drop = kSignificantDigits - 1 - d.exponent - decimals;  // digits dropped
+    if (drop <= 0) {
+        if (-drop > 4) return std::nullopt;
+        return d.m * kTenTo[static_cast<std::size_t>(-drop)];
+    }
+    if (drop > kSignificantDigits) return 0;  // below a tenth of the last place
+    const std::uint64_t unit = kTenTo[static_cast<std::size_t>(drop)];
+    const std::uint64_t q = d.m / unit, rest = d.m % unit, half = unit / 2;
+    const bool up = rest > half || (rest == half && (tie == Tie::AwayFromZero || (q & 1) != 0));
+    return q + (up ? 1 : 0);
+}
+
+// FormatFixed's text from the digits as one integer, at `at`; nullptr where M would not fit.
+char* PutFixed(const Digits15& x, int decimals, const NumberFormat& format, std::string_view dec,
+               char* at) {
+    const std::optional<std::uint64_t> rounded = RoundedInteger(x, decimals, Tie::AwayFromZero);
+    if (!rounded) return nullptr;
+    // M's digits, the last first, two at a time, and zeros up to one whole digit.
+    char digits[24];
+    std::size_t n = 0;
+    std::uint64_t v = *rounded;
+    for (; v >= 100; v /= 100, n += 2) {
+        const auto pair = static_cast<unsigned>(v % 100);
+        digits[n] = static_cast<char>('0' + pair % 10);
+        digits[n + 1] = static_cast<char>('0' + pair / 10);
+    }
+    digits[n++] = static_cast<char>('0' + v % 10);
+    if (v >= 10) digits[n++] = static_cast<char>('0' + v / 10);
+    const auto places = static_cast<std::size_t>(decimals);
+    while (n < places + 1) digits[n++] = '0';
+    const std::size_t wholeSize = n - places;
+    const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
+    const bool negative = x.negative && *rounded != 0;
+    if (negative) *at++ = '(';
+    for (std::size_t i = 0; i < wholeSize; ++i) {
+        if (group != 0 && i != 0 && (wholeSize - i) % group == 0) {
+            at = std::copy(format.group.begin(), format.group.end(), at);
+        }
+        *at++ = digits[n - 1 - i];
+    }
+    if (places > 0) {
+        at = std::copy(dec.begin(), dec.end(), at);
+        for (std::size_t i = places; i-- > 0;) *at++ = digits[i];
+    }
+    if (negative) *at++ = ')';
+    return at;
+}
+
+}  // namespace
+
 double RoundHalfEven(double x, int decimals) { return RoundHalfEven(DigitsOf(x), decimals); }
 
 double RoundHalfEven(const Digits15& digits, int decimals) {
+    RequireDecimals(decimals);
+    // M of M × 10^-decimals from the digits as one integer, the tie to the even M; its value
+    // one exact division where M is below 2^53.
+    if (const std::optional<std::uint64_t> rounded = RoundedInteger(digits, decimals, Tie::ToEven);
+        rounded && *rounded < (std::uint64_t{1} << 53)) {
+        return *rounded == 0 ? 0.0 : ScaledExactly(*rounded, decimals, digits.negative);
+    }
+    return detail::RoundHalfEvenByDigits(digits, decimals);
+}
+
+double detail::RoundHalfEvenByDigits(const Digits15& digits, int decimals) {
     RequireDecimals(decimals);
     const ScaledDigits r = RoundTo(digits, decimals, Tie::ToEven);
     if (r.digits() == "0") return 0.0;
@@ -391,11 +464,10 @@ bool ReadsBackAsDigits(const NumberFormat& format) {
 }
 
 std::optional<double> ReadBackOf(const Digits15& d, const NumberFormat& format) {
-    const std::string_view digits(d.digits.data(), d.digits.size());
-    // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14)
+    // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14), the digits below 2^53
     const int places = kSignificantDigits - 1 - d.exponent;
-    if (ReadsBackAsDigits(format)) {
-        if (const auto exact = ExactQuotient(digits, places, d.negative)) return *exact;
+    if (ReadsBackAsDigits(format) && places >= -22 && places <= 22) {
+        return ScaledExactly(d.m, places, d.negative);
     }
     std::string text;
     NumberTextTo(text, d, format);
@@ -418,6 +490,22 @@ std::string FormatFixed(const Digits15& x, int decimals, const NumberFormat& for
 }
 
 void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const NumberFormat& format) {
+    RequireDecimals(decimals);
+    // From the digits as one integer where the text has room on the stack: at most 20
+    // digits, their group separators and the decimal one.
+    const std::string_view dec = DecimalSeparatorOf(format);
+    if (format.group.size() <= 4 && dec.size() <= 16) {
+        char text[128];
+        if (const char* end = PutFixed(x, decimals, format, dec, text)) {
+            out.assign(text, static_cast<std::size_t>(end - text));
+            return;
+        }
+    }
+    detail::FormatFixedByDigitsTo(out, x, decimals, format);
+}
+
+void detail::FormatFixedByDigitsTo(std::string& out, const Digits15& x, int decimals,
+                                   const NumberFormat& format) {
     RequireDecimals(decimals);
     const ScaledDigits r = RoundTo(x, decimals, Tie::AwayFromZero);
     const auto places = static_cast<std::size_t>(decimals);
@@ -448,17 +536,6 @@ void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const Numb
     if (r.negative) out[at++] = ')';
 }
 
-namespace {
-
-constexpr std::array<std::uint64_t, 20> kTenTo = [] {
-    std::array<std::uint64_t, 20> t{};
-    t[0] = 1;
-    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
-    return t;
-}();
-
-}  // namespace
-
 FixedWriter::FixedWriter(int decimals, const NumberFormat& format)
     : decimals_(decimals),
       format_(format),
@@ -473,54 +550,20 @@ FixedWriter::FixedWriter(int decimals, const NumberFormat& format)
 }
 
 char* FixedWriter::Write(double x, char* at) const {
-    std::uint64_t m = 0;
-    int exponent = 0;
-    if (x != 0.0 && !detail::ExactInteger(x < 0 ? -x : x, m, exponent)) {
-        const detail::Integer15 d = detail::ToInteger15(x);
-        m = d.m;
-        exponent = d.exponent;
+    // The digits as one integer only, worked out inline: the text reads no more of them.
+    Digits15 d;
+    d.negative = x < 0;
+    if (x != 0.0 && !detail::ExactInteger(x < 0 ? -x : x, d.m, d.exponent)) {
+        return Write(DigitsOf(x), at);  // the magnitudes the integers do not reach
     }
-    // M of M × 10^-decimals, halves away from zero: the digits below the last place dropped.
-    const int drop = kSignificantDigits - 1 - exponent - decimals_;
-    std::uint64_t rounded = 0;
-    if (drop <= 0) {
-        if (-drop > 4) {  // M would not fit the integer: the digits' own way
-            const std::string text = FormatFixed(DigitsOf(x), decimals_, format_);
-            return std::copy(text.begin(), text.end(), at);
-        }
-        rounded = m * kTenTo[static_cast<std::size_t>(-drop)];
-    } else if (drop <= kSignificantDigits) {
-        const std::uint64_t unit = kTenTo[static_cast<std::size_t>(drop)];
-        rounded = m / unit + (m % unit >= unit / 2 ? 1 : 0);
-    }  // further down M is 0: the number is below a tenth of the last place
-    // M's digits, the last first, two at a time, and zeros up to one whole digit.
-    char digits[24];
-    std::size_t n = 0;
-    std::uint64_t v = rounded;
-    for (; v >= 100; v /= 100, n += 2) {
-        const auto pair = static_cast<unsigned>(v % 100);
-        digits[n] = static_cast<char>('0' + pair % 10);
-        digits[n + 1] = static_cast<char>('0' + pair / 10);
-    }
-    digits[n++] = static_cast<char>('0' + v % 10);
-    if (v >= 10) digits[n++] = static_cast<char>('0' + v / 10);
-    const auto places = static_cast<std::size_t>(decimals_);
-    while (n < places + 1) digits[n++] = '0';
-    const std::size_t wholeSize = n - places;
-    const bool negative = x < 0 && rounded != 0;
-    if (negative) *at++ = '(';
-    for (std::size_t i = 0; i < wholeSize; ++i) {
-        if (group_ != 0 && i != 0 && (wholeSize - i) % group_ == 0) {
-            at = std::copy(format_.group.begin(), format_.group.end(), at);
-        }
-        *at++ = digits[n - 1 - i];
-    }
-    if (places > 0) {
-        at = std::copy(dec_.begin(), dec_.end(), at);
-        for (std::size_t i = places; i-- > 0;) *at++ = digits[i];
-    }
-    if (negative) *at++ = ')';
-    return at;
+    if (char* end = PutFixed(d, decimals_, format_, dec_, at)) return end;
+    return Write(DigitsOf(x), at);
+}
+
+char* FixedWriter::Write(const Digits15& x, char* at) const {
+    if (char* end = PutFixed(x, decimals_, format_, dec_, at)) return end;
+    const std::string text = FormatFixed(x, decimals_, format_);  // M would not fit the integer
+    return std::copy(text.begin(), text.end(), at);
 }
 
 void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format) {

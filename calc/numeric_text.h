@@ -90,6 +90,7 @@ class FixedWriter {
     std::size_t MostBytes() const { return most_; }
     // x's text at `at` (x finite); returns the place after it.
     char* Write(double x, char* at) const;
+    char* Write(const Digits15& x, char* at) const;
 
   private:
     int decimals_;
@@ -98,5 +99,13 @@ class FixedWriter {
     std::size_t group_;
     std::size_t most_ = 0;
 };
+
+namespace detail {
+// RoundHalfEven and FormatFixedTo done on the digit string, the way they take where the
+// integer one does not reach (and the yardstick the tests hold that one to).
+double RoundHalfEvenByDigits(const Digits15& digits, int decimals);
+void FormatFixedByDigitsTo(std::string& out, const Digits15& x, int decimals,
+                           const NumberFormat& format);
+}  // namespace detail
 
 }  // namespace calc

@@ -135,8 +135,9 @@ TEST(ReadBack, AgreesAtTheEdgesOfTheQuickWay) {
 }
 
 // Random texts: accepted exactly when they have the shape of a number.
-// The fixed text made from the digits as one integer is FormatFixed's, for numbers of every
-// size and sign, every count of decimals, with grouping and long separators, at halves too.
+// The fixed text and the half-even rounding made from the digits as one integer are those
+// of the digit string, for numbers of every size and sign, every count of decimals, with
+// grouping and long separators, at halves too.
 TEST(AppendFixedProperty, IsFormatFixedOfTheDigits) {
     const NumberFormat formats[] = {
         {".", "", 0}, {",", ".", 3}, {"\u066B", "\u066C", 2}, {"--", "'", 4}};
@@ -153,13 +154,21 @@ TEST(AppendFixedProperty, IsFormatFixedOfTheDigits) {
         const NumberFormat& format = formats[i % 4];
         std::string appended = "x";
         AppendFixed(appended, x, decimals, format);
-        ASSERT_EQ(appended, "x" + FormatFixed(DigitsOf(x), decimals, format))
+        std::string byDigits;
+        detail::FormatFixedByDigitsTo(byDigits, DigitsOf(x), decimals, format);
+        ASSERT_EQ(appended, "x" + byDigits) << x << " " << decimals;
+        ASSERT_EQ(FormatFixed(DigitsOf(x), decimals, format), byDigits) << x << " " << decimals;
+        ASSERT_EQ(RoundHalfEven(DigitsOf(x), decimals),
+                  detail::RoundHalfEvenByDigits(DigitsOf(x), decimals))
             << x << " " << decimals;
     }
     for (const double x : {0.0, -0.0, 0.5, -0.5, 0.0004999, -0.0005, 9.9995, 1e15, -1e300}) {
-        std::string appended;
+        std::string appended, byDigits;
         AppendFixed(appended, x, 3);
-        EXPECT_EQ(appended, FormatFixed(DigitsOf(x), 3)) << x;
+        detail::FormatFixedByDigitsTo(byDigits, DigitsOf(x), 3, NumberFormat{});
+        EXPECT_EQ(appended, byDigits) << x;
+        EXPECT_EQ(RoundHalfEven(DigitsOf(x), 3), detail::RoundHalfEvenByDigits(DigitsOf(x), 3))
+            << x;
     }
 }
 
