@@ -368,6 +368,15 @@ constexpr std::array<std::uint64_t, 20> kTenTo = [] {
     return t;
 }();
 
+// m over `unit`, a power of ten, rounded: the tie to the even quotient or away from zero.
+template <std::uint64_t unit>
+std::uint64_t Dropped(std::uint64_t m, Tie tie) {
+    const std::uint64_t q = m / unit, rest = m - q * unit;
+    constexpr std::uint64_t half = unit / 2;
+    const bool up = rest > half || (rest == half && (tie == Tie::AwayFromZero || (q & 1) != 0));
+    return q + (up ? 1 : 0);
+}
+
 // M of M × 10^-decimals from the digits as one integer, by integer division: the tie to the
 // even M or away from zero. Nothing where M would not fit the integer.
 std::optional<std::uint64_t> RoundedInteger(const Digits15& d, int decimals, Tie tie) {
@@ -377,10 +386,39 @@ std::optional<std::uint64_t> RoundedInteger(const Digits15& d, int decimals, Tie
         return d.m * kTenTo[static_cast<std::size_t>(-drop)];
     }
     if (drop > kSignificantDigits) return 0;  // below a tenth of the last place
-    const std::uint64_t unit = kTenTo[static_cast<std::size_t>(drop)];
-    const std::uint64_t q = d.m / unit, rest = d.m % unit, half = unit / 2;
-    const bool up = rest > half || (rest == half && (tie == Tie::AwayFromZero || (q & 1) != 0));
-    return q + (up ? 1 : 0);
+    // A division by each power of ten as a constant: a multiplication, not a divide.
+    switch (drop) {
+        case 1:
+            return Dropped<kTenTo[1]>(d.m, tie);
+        case 2:
+            return Dropped<kTenTo[2]>(d.m, tie);
+        case 3:
+            return Dropped<kTenTo[3]>(d.m, tie);
+        case 4:
+            return Dropped<kTenTo[4]>(d.m, tie);
+        case 5:
+            return Dropped<kTenTo[5]>(d.m, tie);
+        case 6:
+            return Dropped<kTenTo[6]>(d.m, tie);
+        case 7:
+            return Dropped<kTenTo[7]>(d.m, tie);
+        case 8:
+            return Dropped<kTenTo[8]>(d.m, tie);
+        case 9:
+            return Dropped<kTenTo[9]>(d.m, tie);
+        case 10:
+            return Dropped<kTenTo[10]>(d.m, tie);
+        case 11:
+            return Dropped<kTenTo[11]>(d.m, tie);
+        case 12:
+            return Dropped<kTenTo[12]>(d.m, tie);
+        case 13:
+            return Dropped<kTenTo[13]>(d.m, tie);
+        case 14:
+            return Dropped<kTenTo[14]>(d.m, tie);
+        default:
+            return Dropped<kTenTo[15]>(d.m, tie);
+    }
 }
 
 // FormatFixed's text from the digits as one integer, at `at`; nullptr where M would not fit.
