@@ -1,16 +1,9 @@
 #include "form/explain.h"
 
-#include <charconv>
+#include "form/shortest_number.h"
 
 namespace form {
 namespace {
-
-// The shortest digits that read back as x.
-std::string Shortest(double x) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, x);
-    return error == std::errc() ? std::string(text, end) : std::string("null");
-}
 
 std::string Quoted(std::string_view text) {
     std::string out = "\"";

@@ -1,21 +1,13 @@
 #include "form/explain_2004.h"
 
-#include <charconv>
-
 #include "calc/numeric_text.h"
+#include "form/shortest_number.h"
 
 namespace form {
 namespace {
 
 namespace api = calc::api2004;
 using Density = Request2004::Density;
-
-// The shortest digits that read back as x.
-std::string Shortest(double x) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, x);
-    return error == std::errc() ? std::string(text, end) : std::string("null");
-}
 
 class Fields {
   public:
