@@ -127,34 +127,28 @@ Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60
     return s;
 }
 
-Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alpha60) {
+Fault CheckState(Commodity c, double tF, double pPsig, double alpha60) {
     if (!(tF >= kLowestTemperatureF && tF <= kHighestTemperatureF)) return Fault::Temperature;
     if (!(pPsig <= kHighestPressurePsig)) return Fault::Pressure;
-    if (c == Commodity::C) {
-        if (!(alpha60 >= kLowestAlpha60 && alpha60 <= kHighestAlpha60)) return Fault::Alpha;
+    if (c == Commodity::C && !(alpha60 >= kLowestAlpha60 && alpha60 <= kHighestAlpha60)) {
+        return Fault::Alpha;
     }
+    return Fault::None;
+}
+
+Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alpha60) {
+    if (const Fault f = CheckState(c, tF, pPsig, alpha60); f != Fault::None) return f;
     if (!(rho60 >= LowestDensity(c) && rho60 <= kHighestDensity)) return Fault::Density;
     return Fault::None;
 }
 
 Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, double alpha60) {
     Found f;
-    if (!(tF >= kLowestTemperatureF && tF <= kHighestTemperatureF)) {
-        f.fault = Fault::Temperature;
-        return f;
-    }
-    if (!(pPsig <= kHighestPressurePsig)) {
-        f.fault = Fault::Pressure;
-        return f;
-    }
-    if (c == Commodity::C && !(alpha60 >= kLowestAlpha60 && alpha60 <= kHighestAlpha60)) {
-        f.fault = Fault::Alpha;
-        return f;
-    }
-    if (!std::isfinite(rhoObserved) || rhoObserved <= 0) {
+    f.fault = CheckState(c, tF, pPsig, alpha60);
+    if (f.fault == Fault::None && !(std::isfinite(rhoObserved) && rhoObserved > 0)) {
         f.fault = Fault::Density;
-        return f;
     }
+    if (f.fault != Fault::None) return f;
     double rho60 = ClampedToRange(c, rhoObserved);
     for (int pass = 1; pass <= kMostPasses; ++pass) {
         const Steps s = StepsAt(c, rho60, tF, pPsig, alpha60);

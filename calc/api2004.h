@@ -68,8 +68,12 @@ struct Steps {
 };
 Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60 = 0);
 
-// The same, checked: the ranges first.
+// The ranges of a state (temperature, pressure, and a C product's α60), then of ρ60 too.
+Fault CheckState(Commodity c, double tF, double pPsig, double alpha60);
 Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alpha60);
+
+// A factor as the standard rounds it: to 5 decimals (Rounded).
+inline double RoundedFactor(double factor) { return Rounded(factor, 1e-5); }
 
 // 11.1.6.2: ρ60 from a density observed at tF and pPsig, by Newton's method on
 // ρ60 · CTPL(ρ60) = ρ_observed, starting from the observed density brought into the range

@@ -6,76 +6,50 @@
 namespace calc::api2004 {
 namespace {
 
-constexpr double kBase15F = 59.0;  // 15 °C
-constexpr double kBase20F = 68.0;  // 20 °C
-
-bool Refused(Fault fault) { return fault != Fault::None; }
-
-// CTL from 60 °F to tF of a C product (α60 per °F): no density enters it.
-std::optional<double> CtlOfAlpha(double alpha60, double tF) {
-    if (Refused(CheckInputs(Commodity::C, kHighestDensity, tF, 0.0, alpha60))) {
-        return std::nullopt;
-    }
-    return StepsAt(Commodity::C, kHighestDensity, tF, 0.0, alpha60).ctl;
+// CTL from 60 °F to tF of a C product (α60 per °F): no density enters it (ρ* goes only
+// into Fp, which no pressure takes here).
+Fault CtlOfAlpha(double alpha60, double tF, double& ctl) {
+    if (const Fault f = CheckState(Commodity::C, tF, 0.0, alpha60); f != Fault::None) return f;
+    ctl = StepsAt(Commodity::C, kHighestDensity, tF, 0.0, alpha60).ctl;
+    return Fault::None;
 }
 
-std::optional<double> CtlAt60(Commodity c, double rho60, double tF) {
-    if (Refused(CheckInputs(c, rho60, tF, 0.0, 0.0))) return std::nullopt;
-    return StepsAt(c, rho60, tF, 0.0).ctl;
-}
-
-std::optional<double> Rho60Of(Commodity c, double observed, double tF) {
-    const Found f = Rho60OfObserved(c, observed, tF, 0.0);
-    if (Refused(f.fault)) return std::nullopt;
-    return f.rho60;
-}
-
-// The factor from tF to a metric base at the same density at 60 °F.
-std::optional<double> CtlToBase(Commodity c, double rhoBase, double tF, double baseF) {
-    const std::optional<double> rho60 = Rho60Of(c, rhoBase, baseF);
-    if (!rho60) return std::nullopt;
-    const std::optional<double> at = CtlAt60(c, *rho60, tF);
-    if (!at) return std::nullopt;
-    return *at / StepsAt(c, *rho60, baseF, 0.0).ctl;
-}
-
-std::optional<double> Unrounded(const Table& table, double x, double t) {
+// A cell before rounding: the tables in °F (5 to 24) take the 60 °F base, those in °C (53
+// to 60) 15 or 20 °C, each at 0 gauge.
+Fault Unrounded(const Table& table, double x, double t, double& value) {
     const Commodity c = table.commodity;
-    const double celsiusF = FahrenheitOf(t);
     switch (table.number) {
         case 5:
-            if (const auto rho60 = Rho60Of(c, DensityOfApi(x), t)) {
-                return ApiOfDensity(*rho60);
-            }
-            return std::nullopt;
-        case 6:
-            return c == Commodity::C ? CtlOfAlpha(x, t) : CtlAt60(c, DensityOfApi(x), t);
-        case 23:
-            if (const auto rho60 = Rho60Of(c, DensityOfRelative(x), t)) {
-                return RelativeOfDensity(*rho60);
-            }
-            return std::nullopt;
-        case 24:
-            return c == Commodity::C ? CtlOfAlpha(x, t) : CtlAt60(c, DensityOfRelative(x), t);
-        case 53:
-        case 59: {
-            const double baseF = table.number == 53 ? kBase15F : kBase20F;
-            const auto rho60 = Rho60Of(c, x, celsiusF);
-            if (!rho60) return std::nullopt;
-            return *rho60 * StepsAt(c, *rho60, baseF, 0.0).ctl;
+        case 23: {
+            const bool api = table.number == 5;
+            double rho60 = 0;
+            const Fault f = DensityAtBase(c, 60, api ? DensityOfApi(x) : DensityOfRelative(x), t,
+                                          0.0, 0.0, rho60);
+            value = api ? ApiOfDensity(rho60) : RelativeOfDensity(rho60);
+            return f;
         }
+        case 6:
+        case 24:
+            if (c == Commodity::C) return CtlOfAlpha(x, t, value);
+            return FactorToBase(c, 60, table.number == 6 ? DensityOfApi(x) : DensityOfRelative(x),
+                                t, 0.0, 0.0, value);
+        case 53:
+        case 59:
+            return DensityAtBase(c, table.number == 53 ? 15 : 20, x, t, 0.0, 0.0, value);
         case 54:
         case 60: {
-            const double baseF = table.number == 54 ? kBase15F : kBase20F;
-            if (c == Commodity::C) {  // α per °C
-                const auto at = CtlOfAlpha(x / 1.8, celsiusF);
-                if (!at) return std::nullopt;
-                return *at / *CtlOfAlpha(x / 1.8, baseF);
+            const int base = table.number == 54 ? 15 : 20;
+            if (c != Commodity::C) return FactorToBase(c, base, x, t, 0.0, 0.0, value);
+            double at = 0, atBase = 0;  // α per °C
+            if (const Fault f = CtlOfAlpha(x / 1.8, FahrenheitOf(t), at); f != Fault::None) {
+                return f;
             }
-            return CtlToBase(c, x, celsiusF, baseF);
+            CtlOfAlpha(x / 1.8, BaseFahrenheit(base), atBase);
+            value = at / atBase;
+            return Fault::None;
         }
         default:
-            return std::nullopt;
+            return Fault::Density;
     }
 }
 
@@ -116,10 +90,17 @@ std::optional<Table> TableNamed(std::string_view name) {
     return t;
 }
 
+Fault CellOf(const Table& table, double x, double t, double& cell) {
+    double value = 0;
+    if (const Fault f = Unrounded(table, x, t, value); f != Fault::None) return f;
+    cell = Rounded(value, std::pow(10.0, -table.decimals));
+    return Fault::None;
+}
+
 std::optional<double> Cell(const Table& table, double x, double t) {
-    const std::optional<double> value = Unrounded(table, x, t);
-    if (!value) return std::nullopt;
-    return Rounded(*value, std::pow(10.0, -table.decimals));
+    double cell = 0;
+    if (CellOf(table, x, t, cell) != Fault::None) return std::nullopt;
+    return cell;
 }
 
 bool IsBase(int base) { return base == 60 || base == 15 || base == 20; }
@@ -135,13 +116,9 @@ Fault FactorToBase(Commodity c, int base, double densityAtBase, double temperatu
         ctpl = StepsAt(c, densityAtBase, temperature, pressurePsig, alpha60).ctpl;
         return Fault::None;
     }
-    const double baseF = base == 15 ? kBase15F : kBase20F;
     const double tF = FahrenheitOf(temperature);
-    if (const Fault f = CheckInputs(c, kHighestDensity, tF, pressurePsig, alpha60);
-        f != Fault::None) {
-        return f;
-    }
-    const Found rho60 = Rho60OfObserved(c, densityAtBase, baseF, 0.0, alpha60);
+    if (const Fault f = CheckState(c, tF, pressurePsig, alpha60); f != Fault::None) return f;
+    const Found rho60 = Rho60OfObserved(c, densityAtBase, BaseFahrenheit(base), 0.0, alpha60);
     if (rho60.fault != Fault::None) return rho60.fault;
     const Steps at = StepsAt(c, rho60.rho60, tF, pressurePsig, alpha60);
     ctpl = at.ctl / rho60.at.ctl * at.cpl;
@@ -154,10 +131,9 @@ Fault DensityAtBase(Commodity c, int base, double observed, double temperature, 
     const double tF = base == 60 ? temperature : FahrenheitOf(temperature);
     const Found f = Rho60OfObserved(c, observed, tF, pressurePsig, alpha60);
     if (f.fault != Fault::None) return f.fault;
-    densityAtBase =
-        base == 60
-            ? f.rho60
-            : f.rho60 * StepsAt(c, f.rho60, base == 15 ? kBase15F : kBase20F, 0.0, alpha60).ctl;
+    densityAtBase = base == 60
+                        ? f.rho60
+                        : f.rho60 * StepsAt(c, f.rho60, BaseFahrenheit(base), 0.0, alpha60).ctl;
     return Fault::None;
 }
 

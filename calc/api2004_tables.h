@@ -21,11 +21,15 @@ struct Table {
 // "54B", "6C", ...; nothing for a table the standard does not have.
 std::optional<Table> TableNamed(std::string_view name);
 
-// One cell, rounded as printed; nothing where the procedure refuses the inputs.
+// One cell, rounded as printed, or why the procedure refuses its inputs.
+Fault CellOf(const Table& table, double x, double t, double& cell);
+// The same, nothing where it is refused.
 std::optional<double> Cell(const Table& table, double x, double t);
 
 // The bases: 60 (°F, temperatures in °F), 15 or 20 (°C, temperatures in °C).
 bool IsBase(int base);
+// A base's temperature in °F: 60, 59 (15 °C) or 68 (20 °C).
+inline double BaseFahrenheit(int base) { return base == 60 ? 60.0 : FahrenheitOf(base); }
 
 // CTPL from a temperature and gauge pressure (psig) to the base, for a density at the base
 // (kg/m3); unrounded. C takes α60 (per °F).

@@ -165,7 +165,7 @@ bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view
         out.message = api::TextOf(fault);
         return false;
     }
-    const double vcf = api::Rounded(ctpl, 1e-5);
+    const double vcf = api::RoundedFactor(ctpl);
     const double volume15 = r.mass ? quantity / working : quantity * vcf;
     const double result = r.mass ? volume15 / vcf : volume15 * working;
     if (!std::isfinite(volume15) || !std::isfinite(result)) {
@@ -196,58 +196,6 @@ const Refusal* RequestOf(const Header& h, const std::vector<std::string_view>& r
     if (!correction.empty()) request.correction = std::string(correction);
     return nullptr;
 }
-
-// A computed row written straight into the output after its plain line's own bytes: each
-// result label's text as the outcome's last write to it makes it, then the empty message and
-// code. For separators no CSV field needs quotes around, the only ones it is used with.
-class ResultRecord {
-  public:
-    explicit ResultRecord(const calc::NumberFormat& format)
-        : format_(format), three_(3, format), four_(4, format) {
-        scratch_.resize(kResultColumns.size() * (std::max(three_.MostBytes(), four_.MostBytes()) +
-                                                 64 + 2 * format.decimal.size()) +
-                        8);
-    }
-
-    // False for a result it does not write so (the caller then writes the row field by
-    // field).
-    bool Append(std::string& out, std::string_view plain, const CalcOutcome& outcome) {
-        char* at = scratch_.data();
-        for (const ResultColumn& column : kResultColumns) {
-            *at++ = ',';
-            const form::CalcWrite* w = outcome.LastWriteTo(column.label);
-            if (w == nullptr) continue;  // the label as the window opens it: empty
-            switch (w->form) {
-                case form::CalcWrite::Form::Fixed:
-                    if (w->decimals == 3) {
-                        at = three_.Write(w->digits, at);
-                    } else if (w->decimals == 4) {
-                        at = four_.Write(w->digits, at);
-                    } else {
-                        return false;
-                    }
-                    break;
-                case form::CalcWrite::Form::Number:
-                    calc::NumberTextTo(number_, w->digits, format_);
-                    at = std::copy(number_.begin(), number_.end(), at);
-                    break;
-                case form::CalcWrite::Form::Typed:
-                    if (NeedsQuotes(w->typed) || w->typed.size() > 64) return false;
-                    at = std::copy(w->typed.begin(), w->typed.end(), at);
-                    break;
-            }
-        }
-        out.append(plain);
-        out.append(scratch_.data(), static_cast<std::size_t>(at - scratch_.data()));
-        out.append(",,\r\n");
-        return true;
-    }
-
-  private:
-    const calc::NumberFormat& format_;
-    const calc::FixedWriter three_, four_;
-    std::string scratch_, number_;
-};
 
 const std::array<std::string, kLastCode + 1> kCodeTexts = [] {
     std::array<std::string, kLastCode + 1> texts;
@@ -299,7 +247,6 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     std::array<std::string, kResultColumns.size()> results;
     Row2004 row2004;
     BatchEdition rowEdition;
-    ResultRecord record(format);
     const bool plainSeparators =
         !NeedsQuotes(calc::DecimalSeparatorOf(format)) && !NeedsQuotes(format.group);
     std::string ragged;
@@ -354,14 +301,19 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                 refuse(form::TextOf(*outcome.message, outcome.range).prompt, number);
             } else {
                 ++counts.computed;
-                if (!plain.empty() && plainSeparators && record.Append(text, plain, outcome)) {
+                for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
+                    form::ShownTextTo(results[i], outcome, kResultColumns[i].label, format);
+                }
+                // A plain line's row goes out as it came, its results after it: numbers'
+                // texts, which under such separators no field quotes.
+                if (!plain.empty() && plainSeparators) {
+                    text.append(plain);
+                    for (const std::string& result : results) (text += ',') += result;
+                    text += ",,\r\n";
                     if (!reader.HasBuffered() || text.size() >= kHandOverBytes) handOver();
                     continue;
                 }
-                for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
-                    form::ShownTextTo(results[i], outcome, kResultColumns[i].label, format);
-                    fields.push_back(results[i]);
-                }
+                fields.insert(fields.end(), results.begin(), results.end());
                 fields.insert(fields.end(), {"", ""});
             }
             AppendCsvFields(text, plain, fields);

@@ -141,9 +141,10 @@ int Compare(const Arguments& a, const calc::NumberFormat& format, std::ostream& 
     const double t = calc::ParseNumber(request.temperature, format);
     const double density = calc::ParseNumber(request.density, format) * 1000.0;
     const api::Commodity c = CommodityOption(a, "B");
-    const auto table = api::TableNamed(std::string("54") + "ABCD"[static_cast<int>(c)]);
-    const std::optional<double> factor =
-        c == api::Commodity::C ? std::nullopt : api::Cell(*table, density, t);
+    // Table 54 of the commodity: the factor to 15 °C at 0 gauge, rounded as printed.
+    double ctl = 0;
+    const bool refused = c == api::Commodity::C ||
+                         api::FactorToBase(c, 15, density, t, 0.0, 0.0, ctl) != api::Fault::None;
     const double vcf1980 = calc::ParseNumber(window.vcf, format);
     const double volume1980 = calc::ParseNumber(window.volume15, format);
     out << "edition,rule,vcf,volume15,vcf_difference,volume15_difference\n";
@@ -153,11 +154,11 @@ int Compare(const Arguments& a, const calc::NumberFormat& format, std::ostream& 
     out << "1980,printed," << CellText(vcfPrinted, 4) << ',' << CellText(volumePrinted, 3) << ','
         << CellText(vcfPrinted - vcf1980, 4) << ',' << CellText(volumePrinted - volume1980, 3)
         << '\n';
-    if (!factor) {
+    if (refused) {
         out << "2004," << (c == api::Commodity::C ? "C" : "refused") << ",,,,\n";
         return kRefused;
     }
-    const double vcf2004 = factor.value_or(0.0);
+    const double vcf2004 = api::RoundedFactor(ctl);
     const double volume2004 = api::Rounded(quantity * vcf2004, 0.001);
     const char letter[] = {static_cast<char>('A' + static_cast<int>(c)), 0};
     out << "2004," << letter << ',' << CellText(vcf2004, 5) << ',' << CellText(volume2004, 3) << ','

@@ -1,6 +1,5 @@
 #include "form/calculation.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,17 +11,14 @@ namespace {
 using calc::Digits15;
 using calc::NumberFormat;
 
-bool IsZero(const Digits15& d) {
-    return std::all_of(d.digits.begin(), d.digits.end(), [](char c) { return c == '0'; });
-}
-
-// The correction Combo3 opens with, read under the run's separator as the window reads it.
-double OpeningCorrection(const NumberFormat& format) {
+// The correction Combo3 opens with, read under the run's separator as the window reads it:
+// nothing where that text is no number there (a separator with a point in it).
+std::optional<double> OpeningCorrection(const NumberFormat& format, bool digitsReadBack) {
     static const double plain = calc::ParseNumber(kOpeningCorrection);
-    if (calc::ReadsBackAsDigits(format)) return plain;
+    if (digitsReadBack) return plain;
     std::string text(kOpeningCorrection);
     text.replace(text.find('.'), 1, calc::DecimalSeparatorOf(format));
-    return calc::ParseNumber(text, format);
+    return calc::ReadNumber(text, format);
 }
 
 // One run of the steps. Each step runs with one message armed; a failure of any conversion
@@ -166,7 +162,7 @@ class Run {
     Number Correction() {
         if (!correctionRead_) {
             correction_ = q_.correction ? calc::ReadNumber(*q_.correction, format_)
-                                        : Number(OpeningCorrection(format_));
+                                        : OpeningCorrection(format_, digitsReadBack_);
             correctionRead_ = true;
         }
         return correction_;
@@ -203,7 +199,7 @@ class Run {
     // The digits of what a written number's text reads as: its own, as long as the text reads
     // back as them and the number is not one of the tiny subnormal ones.
     std::optional<Digits15> DigitsToShow(const Digits15& written) const {
-        if (digitsReadBack_ && (written.exponent > -308 || IsZero(written))) return written;
+        if (digitsReadBack_ && (written.exponent > -308 || written.m == 0)) return written;
         const Number back = Written(written);
         if (!back) return std::nullopt;
         return calc::DigitsOf(*back);

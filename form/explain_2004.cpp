@@ -1,5 +1,6 @@
 #include "form/explain_2004.h"
 
+#include "calc/api2004_tables.h"
 #include "calc/numeric_text.h"
 #include "form/shortest_number.h"
 
@@ -78,7 +79,7 @@ double MetricFactor(Fields& out, const api::Steps& at, const api::Steps& atBase,
     const double ctpl = ctl * at.cpl;
     out.Number("ctl", ctl);
     out.Number("ctpl", ctpl);
-    const double rounded = api::Rounded(ctpl, 1e-5);
+    const double rounded = api::RoundedFactor(ctpl);
     out.Number("ctpl_rounded", rounded);
     ScaledFp(out, at.fp, q.unit);
     if (q.volume) out.Product("volume_base", *q.volume * rounded);
@@ -114,8 +115,9 @@ Explanation2004 Explain2004(const Request2004& q) {
     }
     const bool observed = q.kind == Density::RhoObserved || q.kind == Density::ApiObserved ||
                           q.kind == Density::RdObserved;
-    const bool metricBase = q.kind == Density::Rho15 || q.kind == Density::Rho20 || q.base != 60;
-    const double baseF = q.kind == Density::Rho20 || q.base == 20 ? 68.0 : 59.0;
+    const int base = q.kind == Density::Rho15 ? 15 : q.kind == Density::Rho20 ? 20 : q.base;
+    const bool metricBase = base != 60;
+    const double baseF = api::BaseFahrenheit(base);
     double rho = q.density;
     switch (q.kind) {
         case Density::Api60:
@@ -153,7 +155,7 @@ Explanation2004 Explain2004(const Request2004& q) {
         if (out.Refused(api::CheckInputs(c, rho, tF, p, alpha))) return e;
         const api::Steps s = api::StepsAt(c, rho, tF, p, alpha);
         StepsFields(out, s, "");
-        const double rounded = api::Rounded(s.ctpl, 1e-5);
+        const double rounded = api::RoundedFactor(s.ctpl);
         out.Number("ctpl_rounded", rounded);
         out.Product("rho", rho * s.ctpl);
         if (q.volume) out.Product("volume_base", *q.volume * rounded);
@@ -164,7 +166,7 @@ Explanation2004 Explain2004(const Request2004& q) {
         out.Number("t_f", tF);
         out.Number("T_f", baseF);
         out.Number("p_psi", p);
-        if (out.Refused(api::CheckInputs(c, api::kHighestDensity, tF, p, alpha))) return e;
+        if (out.Refused(api::CheckState(c, tF, p, alpha))) return e;
         const api::Found f = api::Rho60OfObserved(c, rho, baseF, 0.0, alpha);
         if (out.Refused(f.fault)) return e;
         out.Number("rho_60", f.rho60);
@@ -201,7 +203,7 @@ Explanation2004 Explain2004(const Request2004& q) {
     }
     if (!alternate) {  // 11.1.6.2
         StepsFields(out, o, "");
-        const double rounded = api::Rounded(o.ctpl, 1e-5);
+        const double rounded = api::RoundedFactor(o.ctpl);
         out.Number("ctpl_rounded", rounded);
         if (q.volume) out.Product("volume_base", *q.volume * rounded);
         return e;
@@ -211,11 +213,11 @@ Explanation2004 Explain2004(const Request2004& q) {
     out.Number("p_psig", p);
     if (out.Refused(api::CheckInputs(c, f.rho60, tF, p, alpha))) return e;
     StepsFields(out, o, "_o");
-    const double roundedO = api::Rounded(o.ctpl, 1e-5);
+    const double roundedO = api::RoundedFactor(o.ctpl);
     out.Number("ctpl_o_rounded", roundedO);
     const api::Steps s = api::StepsAt(c, f.rho60, tF, p, alpha);
     StepsFields(out, s, "");
-    const double rounded = api::Rounded(s.ctpl, 1e-5);
+    const double rounded = api::RoundedFactor(s.ctpl);
     out.Number("ctpl_rounded", rounded);
     out.Product("rho", f.rho60 * s.ctpl);
     if (q.volume) {

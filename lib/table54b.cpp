@@ -347,17 +347,14 @@ int t54b_2004_table(const char* table, double x, double temperature, double* cel
     const auto named = api2004::TableNamed(table);
     if (!named) return T54B_BAD_CHOICE;
     if (!std::isfinite(x) || !std::isfinite(temperature)) return T54B_NOT_FINITE;
-    const std::optional<double> value = api2004::Cell(*named, x, temperature);
-    if (!value) {  // which input the procedure refused
-        const double tF = named->number >= 53 ? api2004::FahrenheitOf(temperature) : temperature;
-        if (!(tF >= api2004::kLowestTemperatureF && tF <= api2004::kHighestTemperatureF)) {
-            return T54B_TEMPERATURE_OUTSIDE_RANGE;
-        }
-        if (named->commodity == api2004::Commodity::C) return T54B_ALPHA_OUTSIDE_RANGE;
-        return T54B_DENSITY_OUTSIDE_TABLE;
-    }
-    *cell = *value;
-    return T54B_OK;
+    double value = 0;
+    api2004::Fault fault = api2004::CellOf(*named, x, temperature, value);
+    // A table has a density's cell or none: one found from it that never settles in the
+    // range is outside the table, as the header says.
+    if (fault == api2004::Fault::NoConvergence) fault = api2004::Fault::Density;
+    const int status = StatusOf(fault);
+    if (status == T54B_OK) *cell = value;
+    return status;
 }
 
 int t54b_2004_factor_array(size_t n, char commodity, int base, const double* density,

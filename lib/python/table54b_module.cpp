@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "calc/api2004.h"
 #include "form/locale_names.h"
 
 namespace py = pybind11;
@@ -33,13 +34,13 @@ const char* StatusText(int status) {
         case T54B_OUT_OF_MEMORY:
             return "out of memory";
         case T54B_TEMPERATURE_OUTSIDE_RANGE:
-            return "the temperature is outside -58 to 302 F";
+            return calc::api2004::TextOf(calc::api2004::Fault::Temperature);
         case T54B_PRESSURE_OUTSIDE_RANGE:
-            return "the pressure is above 1500 psig";
+            return calc::api2004::TextOf(calc::api2004::Fault::Pressure);
         case T54B_ALPHA_OUTSIDE_RANGE:
-            return "alpha60 is outside 230e-6 to 930e-6 per F";
+            return calc::api2004::TextOf(calc::api2004::Fault::Alpha);
         case T54B_NO_CONVERGENCE:
-            return "the density at 60 F does not converge";
+            return calc::api2004::TextOf(calc::api2004::Fault::NoConvergence);
         case T54B_BAD_CHOICE:
             return "no such commodity (A, B, C, D), base (60, 15, 20) or table";
         default:
@@ -55,7 +56,7 @@ const char* StatusText(int status) {
 // The same for the 2004 edition, whose densities have ranges of their own.
 [[noreturn]] void Fail2004(int status) {
     if (status == T54B_DENSITY_OUTSIDE_TABLE) {
-        throw py::value_error("the density at 60 F is outside the commodity's range");
+        throw py::value_error(calc::api2004::TextOf(calc::api2004::Fault::Density));
     }
     Fail(status);
 }
@@ -109,6 +110,21 @@ py::array NumbersOf(const py::object& x, const char* name) {
     return numpy.attr("asarray")(array, "float64");
 }
 
+using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+// Numbers in any sequences or arrays, broadcast against each other as numpy does, each then
+// a contiguous float64 array.
+std::vector<Doubles> Broadcast(const std::vector<std::pair<py::object, const char*>>& args) {
+    const py::module_ numpy = py::module_::import("numpy");
+    py::list arrays;
+    for (const auto& [x, name] : args) arrays.append(NumbersOf(x, name));
+    std::vector<Doubles> out;
+    for (const py::handle a : numpy.attr("broadcast_arrays")(*arrays)) {
+        out.push_back(Doubles::ensure(numpy.attr("ascontiguousarray")(a)));
+    }
+    return out;
+}
+
 // The cells of one slice, a block at a time: each block's statuses in a buffer of the
 // thread's own (the cells' statuses are not kept: a cell without a factor is a NaN).
 int VcfSlice(std::size_t n, const double* d, const double* t, int alphaDecimals, double* out) {
@@ -146,13 +162,10 @@ py::object Vcf(const py::object& density, const py::object& temperature, int alp
         return py::float_(vcf);
     }
     const std::size_t cores = ThreadsOf(threads);
-    // Any sequence or array, broadcast against each other as numpy does.
-    const py::module_ numpy = py::module_::import("numpy");
-    const py::tuple both = numpy.attr("broadcast_arrays")(NumbersOf(density, "density_kg_m3"),
-                                                          NumbersOf(temperature, "temperature_c"));
-    using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
-    const Doubles d = Doubles::ensure(numpy.attr("ascontiguousarray")(both[0]));
-    const Doubles t = Doubles::ensure(numpy.attr("ascontiguousarray")(both[1]));
+    const std::vector<Doubles> both =
+        Broadcast({{density, "density_kg_m3"}, {temperature, "temperature_c"}});
+    const Doubles& d = both[0];
+    const Doubles& t = both[1];
     // Made, not filled: each slice's thread is the first to touch its part.
     Doubles vcf(std::vector<py::ssize_t>(d.shape(), d.shape() + d.ndim()));
     const auto n = static_cast<std::size_t>(d.size());
@@ -214,14 +227,11 @@ py::object Over2004(Scalar2004 scalar, Array2004 array, const py::object& commod
         if (status != T54B_OK) Fail2004(status);
         return py::float_(out);
     }
-    const py::module_ numpy = py::module_::import("numpy");
-    const py::tuple all = numpy.attr("broadcast_arrays")(NumbersOf(density, "density"),
-                                                         NumbersOf(temperature, "temperature"),
-                                                         NumbersOf(pressure, "pressure"));
-    using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
-    const Doubles d = Doubles::ensure(numpy.attr("ascontiguousarray")(all[0]));
-    const Doubles t = Doubles::ensure(numpy.attr("ascontiguousarray")(all[1]));
-    const Doubles p = Doubles::ensure(numpy.attr("ascontiguousarray")(all[2]));
+    const std::vector<Doubles> all =
+        Broadcast({{density, "density"}, {temperature, "temperature"}, {pressure, "pressure"}});
+    const Doubles& d = all[0];
+    const Doubles& t = all[1];
+    const Doubles& p = all[2];
     Doubles out(std::vector<py::ssize_t>(d.shape(), d.shape() + d.ndim()));
     const auto n = static_cast<std::size_t>(d.size());
     int status = T54B_OK;

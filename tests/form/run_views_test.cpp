@@ -138,8 +138,9 @@ std::string Localised(std::string text, const std::string& separator) {
 
 class RunViews : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(RunViews, GiveTheTextsAndMessageOfAFreshReadOfEveryText) {
-    const calc::NumberFormat format{GetParam(), "", 0};
+// 6,000 random requests under the separator, each compared on the three ways; returns how
+// many reached the results.
+int CompareOnRandomRequests(const calc::NumberFormat& format) {
     const std::string sep = calc::DecimalSeparatorOf(format).data();
     std::mt19937 random(20261226);
     auto pick = [&](const std::vector<std::string>& list, double low, double high) {
@@ -166,14 +167,31 @@ TEST_P(RunViews, GiveTheTextsAndMessageOfAFreshReadOfEveryText) {
                      "\" density \"" + r.density + "\" correction \"" + r.correction.value_or("-") +
                      "\"" + (r.mass ? " mass" : "") + (r.air ? " air" : "") +
                      (r.menu ? " menu" : "") + (r.printed ? " printed" : ""));
-        ASSERT_EQ(InAWindow(r, format, Path::Window).texts, fresh.texts);
-        ASSERT_EQ(InAWindow(r, format, Path::Window).message, fresh.message);
+        const Outcome window = InAWindow(r, format, Path::Window);
+        EXPECT_EQ(window.texts, fresh.texts);
+        EXPECT_EQ(window.message, fresh.message);
         const Outcome row = InARun(outcome, r, format);
-        ASSERT_EQ(row.texts, ResultTexts(fresh));
-        ASSERT_EQ(row.message, fresh.message);
+        EXPECT_EQ(row.texts, ResultTexts(fresh));
+        EXPECT_EQ(row.message, fresh.message);
+        if (window.texts != fresh.texts || window.message != fresh.message ||
+            row.texts != ResultTexts(fresh) || row.message != fresh.message) {
+            return successes;  // the first difference is enough to see
+        }
         successes += fresh.message.empty();
     }
+    return successes;
+}
+
+TEST_P(RunViews, GiveTheTextsAndMessageOfAFreshReadOfEveryText) {
+    const int successes = CompareOnRandomRequests(calc::NumberFormat{GetParam(), "", 0});
     EXPECT_GT(successes, 600);  // the cases reach the results, not only the messages
+}
+
+// A separator with a point in it makes no written number's text, nor the opening
+// correction's, read back: nearly every run ends at a message, the same one each way, after
+// the same writes, and none throws.
+TEST(RunViews, AgreeWhereNoWrittenTextReadsBack) {
+    CompareOnRandomRequests(calc::NumberFormat{"..", "", 0});
 }
 
 // ".", the locales' own, and separators made of characters a number has, with which a text

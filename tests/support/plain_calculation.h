@@ -68,13 +68,15 @@ inline void PlainCalculation(Controls& c, MessageBox& messages, const calc::Numb
         }
         write(Control::Label10, calc::VCF54bInterpolerad(Multiply(number(Control::Label22), 1000),
                                                          c.Text(Control::Combo2), format, rule));
-        const double r = calc::RoundHalfEven(number(Control::Label10), 4);
+        // The factor to 4 decimals, half to even: before the volume in Volume mode, after it
+        // in Mass mode.
+        const auto used = [&] { return calc::RoundHalfEven(number(Control::Label10), 4); };
         if (!mass) {
-            write(Control::Label13, Multiply(number(Control::Text1), r));
+            write(Control::Label13, Multiply(number(Control::Text1), used()));
             write(Control::Label14, Multiply(number(Control::Label13), number(Control::Label22)));
         } else {
             write(Control::Label13, Divide(number(Control::Text1), number(Control::Label22)));
-            write(Control::Label14, Divide(number(Control::Label13), r));
+            write(Control::Label14, Divide(number(Control::Label13), used()));
         }
         fixed(Control::Label10, 4);
         fixed(Control::Label13, 3);
