@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/numeric_text.h"
 
@@ -69,8 +70,8 @@ double Rounded(double x, double resolution) {
     // significant digits (a resolution made as 10^-k may be a bit off the decimal), read back
     // as the nearest double.
     const Digits15 r = DigitsOf(resolution);
-    int last = static_cast<int>(r.digits.size()) - 1;
-    while (last > 0 && r.digits[static_cast<std::size_t>(last)] == '0') --last;
+    int last = 14;  // the place of the last digit that is not 0
+    for (std::uint64_t m = r.m; last > 0 && m % 10 == 0; m /= 10) --last;
     const int decimals = std::clamp(last - r.exponent, 0, 15);
     return RoundHalfEven(multiple * resolution, decimals);
 }

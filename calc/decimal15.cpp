@@ -13,15 +13,6 @@
 namespace calc::detail {
 namespace {
 
-constexpr std::array<char, 200> kTwoDigits = [] {
-    std::array<char, 200> t{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        t[2 * i] = static_cast<char>('0' + i / 10);
-        t[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return t;
-}();
-
 // v < 10^4 as four digits.
 void PutFour(std::uint32_t v, char* at) {
     std::memcpy(at, &kTwoDigits[2 * (v / 100)], 2);
@@ -39,30 +30,28 @@ void PutFifteen(std::uint64_t q, char* at) {
     PutFour(low % 10000, at + 11);
 }
 
-bool ExactDigits(double magnitude, Decimal15& out) {
-    if (!ExactInteger(magnitude, out.m, out.exponent)) return false;
-    PutFifteen(out.m, out.digits.data());
-    return true;
-}
-
 }  // namespace
+
+std::array<char, kSignificantDigits> DigitCharsOf(const Decimal15& d) {
+    std::array<char, kSignificantDigits> digits;
+    PutFifteen(d.m, digits.data());
+    return digits;
+}
 
 Decimal15 ToDecimal15(double x) {
     Decimal15 out;
-    if (x == 0.0) {
-        out.digits.fill('0');
-        return out;
-    }
+    if (x == 0.0) return out;
     out.negative = x < 0;
-    if (ExactDigits(x < 0 ? -x : x, out)) return out;
+    const double magnitude = x < 0 ? -x : x;
+    if (ExactInteger(magnitude, out.m, out.exponent)) return out;
     // "d.dddddddddddddde±XX": 1 + 1 + 14 + 1 + 1 + up to 3 = 21 characters (sign excluded).
     char buf[32];
-    const double magnitude = x < 0 ? -x : x;
     const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
                                    kSignificantDigits - 1);
-    out.negative = x < 0;
-    out.digits[0] = buf[0];
-    std::memcpy(out.digits.data() + 1, buf + 2, kSignificantDigits - 1);
+    out.m = static_cast<std::uint64_t>(buf[0] - '0');
+    for (const char* p = buf + 2; p < buf + 2 + (kSignificantDigits - 1); ++p) {
+        out.m = out.m * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
     const char* e = buf + 2 + (kSignificantDigits - 1);  // at 'e'
     const bool negExp = e[1] == '-';
     int exponent = 0;
@@ -72,22 +61,8 @@ Decimal15 ToDecimal15(double x) {
     out.exponent = negExp ? -exponent : exponent;
     // The doubles nearest the largest finite one round up, at 15 digits, past it: such a
     // text would not read back. Those few are written with the largest digits that do.
-    constexpr std::string_view kLargest = "179769313486231";
-    if (out.exponent == 308 && std::string_view(out.digits.data(), kSignificantDigits) > kLargest) {
-        std::memcpy(out.digits.data(), kLargest.data(), kSignificantDigits);
-    }
-    for (const char c : out.digits) out.m = out.m * 10 + static_cast<std::uint64_t>(c - '0');
-    return out;
-}
-
-Integer15 ToInteger15(double x) {
-    Integer15 out;
-    if (x == 0.0) return out;
-    out.negative = x < 0;
-    if (ExactInteger(x < 0 ? -x : x, out.m, out.exponent)) return out;
-    const Decimal15 d = ToDecimal15(x);  // the magnitudes the integers above do not reach
-    out.m = d.m;
-    out.exponent = d.exponent;
+    constexpr std::uint64_t kLargest = 179769313486231;
+    if (out.exponent == 308 && out.m > kLargest) out.m = kLargest;
     return out;
 }
 

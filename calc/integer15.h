@@ -36,6 +36,16 @@ inline constexpr bool FloorLog10OfTwoHolds() {
 }
 static_assert(FloorLog10OfTwoHolds());
 
+// "00" to "99": the digits of a number written two at a time.
+inline constexpr std::array<char, 200> kTwoDigits = [] {
+    std::array<char, 200> t{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
 inline constexpr int kLowestPower = -9;
 inline constexpr int kHighestPower = 15;
 // 10^e as the double nearest it, e from kLowestPower to kHighestPower.

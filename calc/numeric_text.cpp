@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -164,9 +165,10 @@ std::optional<double> ExactQuotient(std::string_view m, int places, bool negativ
 
 // ---- writing -------------------------------------------------------------------------
 
-int SignificantCount(const Decimal15& d) {
+// The digits up to the last that is not 0 (one at least).
+int SignificantCount(const std::array<char, kSignificantDigits>& digits) {
     int n = kSignificantDigits;
-    while (n > 1 && d.digits[static_cast<std::size_t>(n - 1)] == '0') --n;
+    while (n > 1 && digits[static_cast<std::size_t>(n - 1)] == '0') --n;
     return n;
 }
 
@@ -200,6 +202,7 @@ std::size_t Put(std::string& out, std::size_t at, std::string_view text) {
 }
 
 ScaledDigits RoundTo(const Decimal15& d, int decimals, Tie tie) {
+    const std::array<char, kSignificantDigits> digits = detail::DigitCharsOf(d);
     ScaledDigits out;
     out.negative = d.negative;
     char* m = out.buffer.data() + 1;  // room for a carry in front
@@ -207,7 +210,7 @@ ScaledDigits RoundTo(const Decimal15& d, int decimals, Tie tie) {
     // Digit i has the power exponent - i; those with power >= -decimals are kept.
     const int kept = d.exponent + decimals + 1;
     if (kept >= kSignificantDigits) {
-        std::copy(d.digits.begin(), d.digits.end(), m);
+        std::copy(digits.begin(), digits.end(), m);
         len = kSignificantDigits;
         std::fill(m + len, m + kept, '0');
         len = static_cast<std::size_t>(kept);
@@ -215,11 +218,11 @@ ScaledDigits RoundTo(const Decimal15& d, int decimals, Tie tie) {
         m[len++] = '0';  // below a tenth of the last place: cannot reach a half
     } else {
         const auto k = static_cast<std::size_t>(kept);
-        std::copy(d.digits.begin(), d.digits.begin() + static_cast<std::ptrdiff_t>(k), m);
+        std::copy(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(k), m);
         len = k;
-        const char first = d.digits[k];
-        const bool restNonZero = std::any_of(d.digits.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                             d.digits.end(), [](char c) { return c != '0'; });
+        const char first = digits[k];
+        const bool restNonZero = std::any_of(digits.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                             digits.end(), [](char c) { return c != '0'; });
         bool up = false;
         if (first > '5' || (first == '5' && restNonZero)) {
             up = true;
@@ -314,15 +317,16 @@ Digits15 DigitsOf(double x) {
 }
 
 void NumberTextTo(std::string& out, const Digits15& d, const NumberFormat& format) {
-    if (std::all_of(d.digits.begin(), d.digits.end(), [](char c) { return c == '0'; })) {
+    if (d.m == 0) {
         out.assign("0");
         return;
     }
     std::string_view dec = DecimalSeparatorOf(format);
     const bool longSeparator = dec.size() > kMaxSeparatorSize;
     if (longSeparator) dec = ".";  // longer than the buffer allows: put in below
-    const int n = SignificantCount(d);
-    const char* digits = d.digits.data();
+    const std::array<char, kSignificantDigits> chars = detail::DigitCharsOf(d);
+    const int n = SignificantCount(chars);
+    const char* digits = chars.data();
     char buf[64];  // 21 + kMaxSeparatorSize fit
     std::size_t len = 0;
     auto put = [&](char c) { buf[len++] = c; };
@@ -426,32 +430,51 @@ char* PutFixed(const Digits15& x, int decimals, const NumberFormat& format, std:
                char* at) {
     const std::optional<std::uint64_t> rounded = RoundedInteger(x, decimals, Tie::AwayFromZero);
     if (!rounded) return nullptr;
-    // M's digits, the last first, two at a time, and zeros up to one whole digit.
-    char digits[24];
-    std::size_t n = 0;
-    std::uint64_t v = *rounded;
-    for (; v >= 100; v /= 100, n += 2) {
-        const auto pair = static_cast<unsigned>(v % 100);
-        digits[n] = static_cast<char>('0' + pair % 10);
-        digits[n + 1] = static_cast<char>('0' + pair / 10);
+    // M's digits, at least one whole one, written from the last two at a time into the end
+    // of the buffer's first half: then in order, for the whole part's groups and the
+    // decimals to be copied. Those are copied a fixed 24 bytes at a time (the buffer's second
+    // half is there to be read so), since the room `at` has holds any text's 24 bytes more.
+    char buffer[48];
+    char* const end = buffer + 24;
+    char* digits = end;
+    std::uint64_t v = *rounded;  // below 2^64: 20 digits at most
+    for (; v >= 100; v /= 100) {
+        digits -= 2;
+        std::memcpy(digits, &detail::kTwoDigits[2 * (v % 100)], 2);
     }
-    digits[n++] = static_cast<char>('0' + v % 10);
-    if (v >= 10) digits[n++] = static_cast<char>('0' + v / 10);
+    if (v >= 10) {
+        digits -= 2;
+        std::memcpy(digits, &detail::kTwoDigits[2 * v], 2);
+    } else {
+        *--digits = static_cast<char>('0' + v);
+    }
     const auto places = static_cast<std::size_t>(decimals);
-    while (n < places + 1) digits[n++] = '0';
-    const std::size_t wholeSize = n - places;
+    while (static_cast<std::size_t>(end - digits) < places + 1) *--digits = '0';
+    const std::size_t wholeSize = static_cast<std::size_t>(end - digits) - places;
     const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
     const bool negative = x.negative && *rounded != 0;
     if (negative) *at++ = '(';
-    for (std::size_t i = 0; i < wholeSize; ++i) {
-        if (group != 0 && i != 0 && (wholeSize - i) % group == 0) {
+    if (group == 0 || wholeSize <= group) {
+        std::memcpy(at, digits, 24);
+        at += wholeSize;
+    } else {
+        // The first group is what is left over from whole groups, or a whole one.
+        std::size_t first = wholeSize % group;
+        if (first == 0) first = group;
+        at = std::copy(digits, digits + first, at);
+        for (std::size_t i = first; i < wholeSize; i += group) {
             at = std::copy(format.group.begin(), format.group.end(), at);
+            at = std::copy(digits + i, digits + i + group, at);
         }
-        *at++ = digits[n - 1 - i];
     }
     if (places > 0) {
-        at = std::copy(dec.begin(), dec.end(), at);
-        for (std::size_t i = places; i-- > 0;) *at++ = digits[i];
+        if (dec.size() == 1) {
+            *at++ = dec.front();
+        } else {
+            at = std::copy(dec.begin(), dec.end(), at);
+        }
+        std::memcpy(at, digits + wholeSize, 24);
+        at += places;
     }
     if (negative) *at++ = ')';
     return at;
@@ -533,7 +556,7 @@ void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const Numb
     // digits, their group separators and the decimal one.
     const std::string_view dec = DecimalSeparatorOf(format);
     if (format.group.size() <= 4 && dec.size() <= 16) {
-        char text[128];
+        char text[128];  // the longest such text and the 24 bytes PutFixed may write past it
         if (const char* end = PutFixed(x, decimals, format, dec, text)) {
             out.assign(text, static_cast<std::size_t>(end - text));
             return;

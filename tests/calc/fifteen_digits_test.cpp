@@ -26,9 +26,10 @@ std::string Scientific(double x) {
 }
 
 std::string Written(const Digits15& d) {
-    std::string s(1, d.digits[0]);
+    const auto digits = detail::DigitCharsOf(d);
+    std::string s(1, digits[0]);
     s += '.';
-    s.append(d.digits.data() + 1, 14);
+    s.append(digits.data() + 1, 14);
     char exponent[16];
     const int e = d.exponent;
     std::snprintf(exponent, sizeof exponent, "e%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
