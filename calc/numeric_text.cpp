@@ -84,7 +84,7 @@ inline double ScaledExactly(std::uint64_t whole, int places, bool negative) {
     return negative ? -value : value;
 }
 
-// A plain decimal ("-12.345", no exponent) of at most 15 significant digits and 22 decimals
+// A plain decimal ("-12.345", no exponent) of at most 15 significant digits and 19 digits
 // read exactly: its digits as a whole number below 2^53 and a power of ten a double holds,
 // one division, rounded once as from_chars rounds (Clinger's fast path). False for any other
 // text, which from_chars then reads.
@@ -92,26 +92,24 @@ inline bool PlainDecimal(const char* first, const char* last, double& value) {
     const bool negative = first != last && *first == '-';
     const char* p = first + (negative ? 1 : 0);
     std::uint64_t whole = 0;
-    int significant = 0, places = 0, before = 0;
-    bool point = false;
-    for (; p != last; ++p) {
-        const char c = *p;
-        if (c == '.' && !point) {
-            point = true;
-            continue;
+    const char* const start = p;
+    for (; p != last && IsDigit(*p); ++p) whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+    const auto before = p - start;
+    std::ptrdiff_t places = 0;
+    if (p != last && *p == '.') {
+        const char* const fraction = ++p;
+        for (; p != last && IsDigit(*p); ++p) {
+            whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
         }
-        if (c < '0' || c > '9') return false;
-        if (point) {
-            ++places;
-        } else {
-            ++before;
-        }
-        if (whole != 0 || c != '0') ++significant;
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-        if (significant > 15) return false;
+        places = p - fraction;
+        if (places == 0) return false;
     }
-    if (before == 0 || (point && places == 0) || places > 22) return false;
-    value = ScaledExactly(whole, places, negative);
+    // At most 19 digits cannot overflow; below 10^15 the whole number has at most 15
+    // significant ones and is exact in a double.
+    if (p != last || before == 0 || before + places > 19 || whole >= 1'000'000'000'000'000) {
+        return false;
+    }
+    value = ScaledExactly(whole, static_cast<int>(places), negative);
     return true;
 }
 
@@ -317,8 +315,13 @@ Digits15 DigitsOf(double x) {
 }
 
 void NumberTextTo(std::string& out, const Digits15& d, const NumberFormat& format) {
+    out.clear();
+    AppendNumberText(out, d, format);
+}
+
+void AppendNumberText(std::string& out, const Digits15& d, const NumberFormat& format) {
     if (d.m == 0) {
-        out.assign("0");
+        out += '0';
         return;
     }
     std::string_view dec = DecimalSeparatorOf(format);
@@ -356,9 +359,10 @@ void NumberTextTo(std::string& out, const Digits15& d, const NumberFormat& forma
         for (int i = 0; i < -e - 1; ++i) put('0');
         for (int i = 0; i < n; ++i) put(digits[i]);
     }
-    out.assign(buf, len);
+    const std::size_t start = out.size();
+    out.append(buf, len);
     if (longSeparator) {
-        const auto at = out.find('.');
+        const auto at = out.find('.', start);
         if (at != std::string::npos) out.replace(at, 1, DecimalSeparatorOf(format));
     }
 }
@@ -551,6 +555,11 @@ std::string FormatFixed(const Digits15& x, int decimals, const NumberFormat& for
 }
 
 void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const NumberFormat& format) {
+    out.clear();
+    AppendFixed(out, x, decimals, format);
+}
+
+void AppendFixed(std::string& out, const Digits15& x, int decimals, const NumberFormat& format) {
     RequireDecimals(decimals);
     // From the digits as one integer where the text has room on the stack: at most 20
     // digits, their group separators and the decimal one.
@@ -558,11 +567,13 @@ void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const Numb
     if (format.group.size() <= 4 && dec.size() <= 16) {
         char text[128];  // the longest such text and the 24 bytes PutFixed may write past it
         if (const char* end = PutFixed(x, decimals, format, dec, text)) {
-            out.assign(text, static_cast<std::size_t>(end - text));
+            out.append(text, static_cast<std::size_t>(end - text));
             return;
         }
     }
-    detail::FormatFixedByDigitsTo(out, x, decimals, format);
+    std::string byDigits;
+    detail::FormatFixedByDigitsTo(byDigits, x, decimals, format);
+    out += byDigits;
 }
 
 void detail::FormatFixedByDigitsTo(std::string& out, const Digits15& x, int decimals,

@@ -54,6 +54,8 @@ void NumberTextTo(std::string& out, double x, const NumberFormat& format = {});
 using Digits15 = detail::Decimal15;
 Digits15 DigitsOf(double x);
 void NumberTextTo(std::string& out, const Digits15& digits, const NumberFormat& format = {});
+// The same text appended to `out`.
+void AppendNumberText(std::string& out, const Digits15& digits, const NumberFormat& format = {});
 double RoundHalfEven(const Digits15& digits, int decimals);
 // What the digits' text under `format` reads back as, ParseNumber(NumberText(digits, format),
 // format), and throwing as that does: with a separator that has no character of a number in
@@ -68,6 +70,9 @@ std::string FormatFixed(const Digits15& digits, int decimals, const NumberFormat
 // The same text into `out`, in the room it already has.
 void FormatFixedTo(std::string& out, const Digits15& digits, int decimals,
                    const NumberFormat& format = {});
+// The same text appended to `out`.
+void AppendFixed(std::string& out, const Digits15& digits, int decimals,
+                 const NumberFormat& format = {});
 
 // The multiple of 10^-decimals nearest to x, halves to the even digit. The half is judged on
 // x as NumberText writes it (15 significant digits), so 0.98765 is a half. decimals: 0..15.

@@ -301,17 +301,20 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                 refuse(form::TextOf(*outcome.message, outcome.range).prompt, number);
             } else {
                 ++counts.computed;
-                for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
-                    form::ShownTextTo(results[i], outcome, kResultColumns[i].label, format);
-                }
                 // A plain line's row goes out as it came, its results after it: numbers'
                 // texts, which under such separators no field quotes.
                 if (!plain.empty() && plainSeparators) {
                     text.append(plain);
-                    for (const std::string& result : results) (text += ',') += result;
+                    for (const ResultColumn& column : kResultColumns) {
+                        text += ',';
+                        form::AppendShownText(text, outcome, column.label, format);
+                    }
                     text += ",,\r\n";
                     if (!reader.HasBuffered() || text.size() >= kHandOverBytes) handOver();
                     continue;
+                }
+                for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
+                    form::ShownTextTo(results[i], outcome, kResultColumns[i].label, format);
                 }
                 fields.insert(fields.end(), results.begin(), results.end());
                 fields.insert(fields.end(), {"", ""});

@@ -270,33 +270,40 @@ CalcOutcome Calculate(const CalcRequest& request, const calc::NumberFormat& form
     return outcome;
 }
 
-void TextTo(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
+void AppendText(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
     switch (write.form) {
         case CalcWrite::Form::Typed:
-            out.assign(write.typed);
+            out += write.typed;
             return;
         case CalcWrite::Form::Number:
-            calc::NumberTextTo(out, write.digits, format);
+            calc::AppendNumberText(out, write.digits, format);
             return;
         case CalcWrite::Form::Fixed:
-            calc::FormatFixedTo(out, write.digits, write.decimals, format);
+            calc::AppendFixed(out, write.digits, write.decimals, format);
             return;
     }
+}
+
+void TextTo(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
+    out.clear();
+    AppendText(out, write, format);
 }
 
 std::string TextOf(const CalcWrite& write, const calc::NumberFormat& format) {
     std::string text;
-    TextTo(text, write, format);
+    AppendText(text, write, format);
     return text;
+}
+
+void AppendShownText(std::string& out, const CalcOutcome& outcome, Control c,
+                     const calc::NumberFormat& format) {
+    if (const CalcWrite* w = outcome.LastWriteTo(c)) AppendText(out, *w, format);
 }
 
 void ShownTextTo(std::string& out, const CalcOutcome& outcome, Control c,
                  const calc::NumberFormat& format) {
-    if (const CalcWrite* w = outcome.LastWriteTo(c)) {
-        TextTo(out, *w, format);
-    } else {
-        out.clear();
-    }
+    out.clear();
+    AppendShownText(out, outcome, c, format);
 }
 
 }  // namespace form

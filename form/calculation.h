@@ -97,13 +97,16 @@ void Calculate(const CalcRequest& request, const calc::NumberFormat& format, Cal
                CalcTrace* trace = nullptr);
 CalcOutcome Calculate(const CalcRequest& request, const calc::NumberFormat& format);
 
-// A write's text, under the run's number format.
+// A write's text, under the run's number format; AppendText appends it to `out`.
 void TextTo(std::string& out, const CalcWrite& write, const calc::NumberFormat& format);
 std::string TextOf(const CalcWrite& write, const calc::NumberFormat& format);
+void AppendText(std::string& out, const CalcWrite& write, const calc::NumberFormat& format);
 
 // The text a control shows after the run, when the window opened with it empty (as the
-// result labels do): its last write's, or "".
+// result labels do): its last write's, or "". AppendShownText appends it to `out`.
 void ShownTextTo(std::string& out, const CalcOutcome& outcome, Control c,
                  const calc::NumberFormat& format);
+void AppendShownText(std::string& out, const CalcOutcome& outcome, Control c,
+                     const calc::NumberFormat& format);
 
 }  // namespace form
