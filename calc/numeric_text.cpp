@@ -163,11 +163,24 @@ std::optional<double> ExactQuotient(std::string_view m, int places, bool negativ
 
 // ---- writing -------------------------------------------------------------------------
 
-// The digits up to the last that is not 0 (one at least).
-int SignificantCount(const std::array<char, kSignificantDigits>& digits) {
-    int n = kSignificantDigits;
-    while (n > 1 && digits[static_cast<std::size_t>(n - 1)] == '0') --n;
-    return n;
+// The count of the 15 digits up to the last that is not 0, for m from 10^14 to below 10^15:
+// its trailing zeros found by halves.
+int SignificantCountOf(std::uint64_t m) {
+    int zeros = 0;
+    if (m % 100000000 == 0) {
+        m /= 100000000;
+        zeros += 8;
+    }
+    if (m % 10000 == 0) {
+        m /= 10000;
+        zeros += 4;
+    }
+    if (m % 100 == 0) {
+        m /= 100;
+        zeros += 2;
+    }
+    if (m % 10 == 0) ++zeros;
+    return kSignificantDigits - zeros;
 }
 
 void RequireFinite(double x) {
@@ -327,43 +340,53 @@ void AppendNumberText(std::string& out, const Digits15& d, const NumberFormat& f
     std::string_view dec = DecimalSeparatorOf(format);
     const bool longSeparator = dec.size() > kMaxSeparatorSize;
     if (longSeparator) dec = ".";  // longer than the buffer allows: put in below
-    const std::array<char, kSignificantDigits> chars = detail::DigitCharsOf(d);
-    const int n = SignificantCount(chars);
-    const char* digits = chars.data();
-    char buf[64];  // 21 + kMaxSeparatorSize fit
-    std::size_t len = 0;
-    auto put = [&](char c) { buf[len++] = c; };
-    auto putDec = [&] {
-        for (char c : dec) put(c);
+    // The digits with zeros after them, so that runs of them are copied 16 bytes at a time.
+    char digits[32];
+    std::memcpy(digits, detail::DigitCharsOf(d).data(), kSignificantDigits);
+    std::memset(digits + kSignificantDigits, '0', sizeof digits - kSignificantDigits);
+    const auto n = static_cast<std::size_t>(SignificantCountOf(d.m));
+    char buf[96];  // 21 + kMaxSeparatorSize fit, and a run's 16 bytes after them
+    char* at = buf;
+    const auto run = [&at, &digits](std::size_t from, std::size_t to) {
+        std::memcpy(at, digits + from, 16);
+        at += to - from;
     };
-    if (d.negative) put('-');
+    const auto putDec = [&at, dec] {
+        if (dec.size() == 1) {
+            *at++ = dec.front();
+        } else {
+            at = std::copy(dec.begin(), dec.end(), at);
+        }
+    };
+    if (d.negative) *at++ = '-';
     const int e = d.exponent;
     if (e >= 15 || e < -3) {
-        put(digits[0]);
+        *at++ = digits[0];
         if (n > 1) {
             putDec();
-            for (int i = 1; i < n; ++i) put(digits[i]);
+            run(1, n);
         }
-        put('e');
-        const auto res = std::to_chars(buf + len, buf + sizeof buf, e);
-        len = static_cast<std::size_t>(res.ptr - buf);
+        *at++ = 'e';
+        at = std::to_chars(at, buf + sizeof buf, e).ptr;
     } else if (e >= 0) {
-        for (int i = 0; i <= e; ++i) put(i < n ? digits[i] : '0');
-        if (n > e + 1) {
+        const auto whole = static_cast<std::size_t>(e) + 1;
+        run(0, whole);  // the zeros after the digits included
+        if (n > whole) {
             putDec();
-            for (int i = e + 1; i < n; ++i) put(digits[i]);
+            run(whole, n);
         }
     } else {
-        put('0');
+        *at++ = '0';
         putDec();
-        for (int i = 0; i < -e - 1; ++i) put('0');
-        for (int i = 0; i < n; ++i) put(digits[i]);
+        std::memset(at, '0', 4);
+        at += -e - 1;  // at most three zeros
+        run(0, n);
     }
     const std::size_t start = out.size();
-    out.append(buf, len);
+    out.append(buf, static_cast<std::size_t>(at - buf));
     if (longSeparator) {
-        const auto at = out.find('.', start);
-        if (at != std::string::npos) out.replace(at, 1, DecimalSeparatorOf(format));
+        const auto sep = out.find('.', start);
+        if (sep != std::string::npos) out.replace(sep, 1, DecimalSeparatorOf(format));
     }
 }
 
@@ -441,7 +464,15 @@ char* PutFixed(const Digits15& x, int decimals, const NumberFormat& format, std:
     char buffer[48];
     char* const end = buffer + 24;
     char* digits = end;
-    std::uint64_t v = *rounded;  // below 2^64: 20 digits at most
+    std::uint64_t wide = *rounded;                  // below 2^64: 20 digits at most
+    for (; wide >= 100000000; wide /= 100000000) {  // eight at a time down to 32 bits
+        auto low = static_cast<std::uint32_t>(wide % 100000000);
+        for (int pair = 0; pair < 4; ++pair, low /= 100) {
+            digits -= 2;
+            std::memcpy(digits, &detail::kTwoDigits[2 * (low % 100)], 2);
+        }
+    }
+    auto v = static_cast<std::uint32_t>(wide);
     for (; v >= 100; v /= 100) {
         digits -= 2;
         std::memcpy(digits, &detail::kTwoDigits[2 * (v % 100)], 2);

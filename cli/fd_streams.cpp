@@ -39,10 +39,9 @@ FdOutput::FdOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); 
 
 FdOutput::~FdOutput() { Drain(); }
 
-bool FdOutput::Drain() {
-    const char* p = pbase();
-    while (error_ == 0 && p < pptr()) {
-        const long n = WriteSome(fd_, p, static_cast<unsigned>(pptr() - p));
+bool FdOutput::WriteAll(const char* p, const char* end) {
+    while (error_ == 0 && p < end) {
+        const long n = WriteSome(fd_, p, static_cast<unsigned>(end - p));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             error_ = n < 0 ? errno : EIO;
@@ -50,6 +49,11 @@ bool FdOutput::Drain() {
         }
         p += n;
     }
+    return error_ == 0;
+}
+
+bool FdOutput::Drain() {
+    WriteAll(pbase(), pptr());
     setp(buffer_, buffer_ + sizeof buffer_);
     return error_ == 0;
 }
@@ -63,6 +67,11 @@ FdOutput::int_type FdOutput::overflow(int_type c) {
 }
 
 std::streamsize FdOutput::xsputn(const char* s, std::streamsize n) {
+    // A block as large as the buffer goes out as it is, after what the buffer holds.
+    if (n >= static_cast<std::streamsize>(sizeof buffer_)) {
+        if (!Drain() || !WriteAll(s, s + n)) return 0;
+        return n;
+    }
     std::streamsize done = 0;
     while (done < n) {
         if (pptr() == epptr() && !Drain()) return done;

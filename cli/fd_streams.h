@@ -41,6 +41,7 @@ class FdOutput : public std::streambuf {
 
   private:
     bool Drain();
+    bool WriteAll(const char* p, const char* end);  // false once a write has failed
 
     int fd_;
     int error_ = 0;

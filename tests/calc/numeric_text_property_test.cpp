@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -131,6 +132,44 @@ TEST(ReadBack, AgreesAtTheEdgesOfTheQuickWay) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(ReadBack(DigitsOf(x))),
                   std::bit_cast<std::uint64_t>(ParseNumber(text)))
             << text;
+    }
+}
+
+// NumberText's text made again from to_chars' own 15 digits, by the rule as written: trailing
+// zeros dropped, plain from 0.001 to below 1e15, mantissa "e" exponent outside.
+std::string NumberTextFromToChars(double x, const std::string& dec) {
+    if (x == 0) return "0";
+    char buf[40];
+    char* end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14).ptr;
+    std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
+    const int e = std::stoi(std::string(buf + 17, end));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const std::string sign = x < 0 ? "-" : "";
+    if (e >= 15 || e < -3) {
+        const std::string rest = digits.substr(1);
+        return sign + digits[0] + (rest.empty() ? "" : dec + rest) + "e" + std::to_string(e);
+    }
+    if (e < 0)
+        return sign + "0" + dec + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(e) + 1;
+    if (digits.size() <= whole) return sign + digits + std::string(whole - digits.size(), '0');
+    return sign + digits.substr(0, whole) + dec + digits.substr(whole);
+}
+
+TEST(NumberTextProperty, IsTheRuleAppliedToToCharsDigits) {
+    const std::string separators[] = {".", ",", "\u066B", "--"};
+    std::mt19937_64 rng(2612);
+    std::uniform_real_distribution<double> power(-6, 18);
+    for (int i = 0; i < kSamples; ++i) {
+        double x = i % 2 == 0 ? RandomFiniteDouble(rng) : std::pow(10.0, power(rng));
+        if (i % 5 == 1) x = std::round(x * 1000) / 1000;  // trailing zeros
+        if (i % 3 == 0) x = -x;
+        if (std::fabs(x) > 1.79769313486231e308) continue;  // written as that value instead
+        const std::string& dec = separators[i % 4];
+        std::string appended = "x";
+        AppendNumberText(appended, DigitsOf(x), NumberFormat{dec, "", 0});
+        ASSERT_EQ(appended, "x" + NumberTextFromToChars(x, dec)) << std::hexfloat << x;
     }
 }
 
