@@ -56,9 +56,11 @@ bool IsWord(std::string_view text, std::string_view word) {
 
 // The text without the blanks (spaces, tabs) around it, as a number is read.
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0, last = text.size();
+    while (first < last && blank(text[first])) ++first;
+    while (last > first && blank(text[last - 1])) --last;
+    return text.substr(first, last - first);
 }
 
 // A header's name as the batch matches it: blanks around it dropped, in lower case.
