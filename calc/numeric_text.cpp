@@ -23,8 +23,6 @@ using detail::Decimal15;
 using detail::kSignificantDigits;
 
 constexpr int kMaxDecimals = 15;
-// NumberText writes at most 21 characters besides its one separator.
-constexpr std::size_t kMaxSeparatorSize = 32;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -333,20 +331,34 @@ void NumberTextTo(std::string& out, const Digits15& d, const NumberFormat& forma
 }
 
 void AppendNumberText(std::string& out, const Digits15& d, const NumberFormat& format) {
-    if (d.m == 0) {
-        out += '0';
+    char local[96];
+    const std::size_t most = NumberTextMostBytes(format);
+    if (most <= sizeof local) {
+        out.append(local, static_cast<std::size_t>(PutNumberText(d, format, local) - local));
         return;
     }
-    std::string_view dec = DecimalSeparatorOf(format);
-    const bool longSeparator = dec.size() > kMaxSeparatorSize;
-    if (longSeparator) dec = ".";  // longer than the buffer allows: put in below
+    std::string room(most, '\0');  // a separator too long for the stack
+    room.resize(static_cast<std::size_t>(PutNumberText(d, format, room.data()) - room.data()));
+    out += room;
+}
+
+std::size_t NumberTextMostBytes(const NumberFormat& format) {
+    // "-", 15 digits, "e-308" (or up to three zeros), the separator, and the 16 bytes a run
+    // of digits is copied in.
+    return 1 + 15 + 5 + DecimalSeparatorOf(format).size() + 16;
+}
+
+char* PutNumberText(const Digits15& d, const NumberFormat& format, char* at) {
+    if (d.m == 0) {
+        *at++ = '0';
+        return at;
+    }
+    const std::string_view dec = DecimalSeparatorOf(format);
     // The digits with zeros after them, so that runs of them are copied 16 bytes at a time.
     char digits[32];
     std::memcpy(digits, detail::DigitCharsOf(d).data(), kSignificantDigits);
     std::memset(digits + kSignificantDigits, '0', sizeof digits - kSignificantDigits);
     const auto n = static_cast<std::size_t>(SignificantCountOf(d.m));
-    char buf[96];  // 21 + kMaxSeparatorSize fit, and a run's 16 bytes after them
-    char* at = buf;
     const auto run = [&at, &digits](std::size_t from, std::size_t to) {
         std::memcpy(at, digits + from, 16);
         at += to - from;
@@ -367,7 +379,7 @@ void AppendNumberText(std::string& out, const Digits15& d, const NumberFormat& f
             run(1, n);
         }
         *at++ = 'e';
-        at = std::to_chars(at, buf + sizeof buf, e).ptr;
+        at = std::to_chars(at, at + 4, e).ptr;  // -308 to 308
     } else if (e >= 0) {
         const auto whole = static_cast<std::size_t>(e) + 1;
         run(0, whole);  // the zeros after the digits included
@@ -382,12 +394,7 @@ void AppendNumberText(std::string& out, const Digits15& d, const NumberFormat& f
         at += -e - 1;  // at most three zeros
         run(0, n);
     }
-    const std::size_t start = out.size();
-    out.append(buf, static_cast<std::size_t>(at - buf));
-    if (longSeparator) {
-        const auto sep = out.find('.', start);
-        if (sep != std::string::npos) out.replace(sep, 1, DecimalSeparatorOf(format));
-    }
+    return at;
 }
 
 namespace {
@@ -666,6 +673,20 @@ char* FixedWriter::Write(double x, char* at) const {
 char* FixedWriter::Write(const Digits15& x, char* at) const {
     if (char* end = PutFixed(x, decimals_, format_, dec_, at)) return end;
     const std::string text = FormatFixed(x, decimals_, format_);  // M would not fit the integer
+    return std::copy(text.begin(), text.end(), at);
+}
+
+std::size_t FixedMostBytes(const NumberFormat& format) {
+    // As FixedWriter's, for 15 decimals, with a separator before every whole digit at most.
+    constexpr std::size_t kMostDigits = 309 + 15 + 1;
+    return 2 + kMostDigits + DecimalSeparatorOf(format).size() +
+           (format.groupSize > 0 ? (kMostDigits + 1) * format.group.size() : 0);
+}
+
+char* PutFixedText(const Digits15& digits, int decimals, const NumberFormat& format, char* at) {
+    RequireDecimals(decimals);
+    if (char* end = PutFixed(digits, decimals, format, DecimalSeparatorOf(format), at)) return end;
+    const std::string text = FormatFixed(digits, decimals, format);  // M would not fit
     return std::copy(text.begin(), text.end(), at);
 }
 

@@ -54,8 +54,11 @@ void NumberTextTo(std::string& out, double x, const NumberFormat& format = {});
 using Digits15 = detail::Decimal15;
 Digits15 DigitsOf(double x);
 void NumberTextTo(std::string& out, const Digits15& digits, const NumberFormat& format = {});
-// The same text appended to `out`.
+// The same text appended to `out`, or written through a pointer into room the caller has
+// made: at most NumberTextMostBytes(format) bytes from `at`; returns the place after it.
 void AppendNumberText(std::string& out, const Digits15& digits, const NumberFormat& format = {});
+std::size_t NumberTextMostBytes(const NumberFormat& format);
+char* PutNumberText(const Digits15& digits, const NumberFormat& format, char* at);
 double RoundHalfEven(const Digits15& digits, int decimals);
 // What the digits' text under `format` reads back as, ParseNumber(NumberText(digits, format),
 // format), and throwing as that does: with a separator that has no character of a number in
@@ -86,6 +89,12 @@ std::string FormatFixed(double x, int decimals, const NumberFormat& format = {})
 // integer by integer division (the same text: checked over random numbers of every size).
 // x must be finite.
 void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format = {});
+
+// FormatFixed(digits, decimals, format) written through a pointer into room the caller has
+// made: at most FixedMostBytes(format) bytes from `at`, for any count of decimals; returns
+// the place after it.
+std::size_t FixedMostBytes(const NumberFormat& format);
+char* PutFixedText(const Digits15& digits, int decimals, const NumberFormat& format, char* at);
 
 // The same text for many numbers under one count of decimals and one format, written through
 // a pointer into room the caller has made (a table's row): at most MostBytes() a number.

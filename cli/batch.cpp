@@ -235,13 +235,13 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     if (!reader.NextView(row)) throw CsvError(1, "the file has no header line");
     const Header header = ReadHeader(row, reader.RecordLine());
 
-    std::string text;
+    std::string record;
     std::vector<std::string_view> fields(row.begin(), row.end());
     for (const ResultColumn& column : kResultColumns) fields.push_back(column.name);
     fields.push_back("message");
     fields.push_back("code");
-    AppendCsvRecord(text, fields);
-    out << text;
+    AppendCsvRecord(record, fields);
+    out << record;
 
     CalcRequest request;
     request.printed = printed;
@@ -252,14 +252,24 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     const bool plainSeparators =
         !NeedsQuotes(calc::DecimalSeparatorOf(format)) && !NeedsQuotes(format.group);
     std::string ragged;
-    // The rows are handed to the output some at a time, and always before a read that may
-    // wait for more input (the output is flushed then) and before an error ends the batch.
-    const auto handOver = [&text, &out] {
-        out << text;
-        text.clear();
+    // The rows waiting to go out are the first `used` bytes of `text`, written in place; the
+    // bytes after them are room. They are handed to the output some at a time, and always
+    // before a read that may wait for more input (the output is flushed then) and before an
+    // error ends the batch.
+    std::string text(2 * kHandOverBytes, '\0');
+    std::size_t used = 0;
+    const auto roomFor = [&text, &used](std::size_t bytes) {
+        if (text.size() - used < bytes) text.resize(used + bytes + kHandOverBytes);
+        return text.data() + used;
+    };
+    const auto handOver = [&text, &used, &out] {
+        out.write(text.data(), static_cast<std::streamsize>(used));
+        used = 0;
         if (!out) throw WriteError("the output cannot be written");
     };
-    text.clear();
+    const auto handOverIfDue = [&] {
+        if (!reader.HasBuffered() || used >= kHandOverBytes) handOver();
+    };
     try {
         while (reader.NextView(row)) {
             // The row's own fields go out as they came: a plain line's bytes as they are (CSV
@@ -304,15 +314,22 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
             } else {
                 ++counts.computed;
                 // A plain line's row goes out as it came, its results after it: numbers'
-                // texts, which under such separators no field quotes.
+                // texts, which under such separators no field quotes, written in place.
                 if (!plain.empty() && plainSeparators) {
-                    text.append(plain);
-                    for (const ResultColumn& column : kResultColumns) {
-                        text += ',';
-                        form::AppendShownText(text, outcome, column.label, format);
+                    std::array<const form::CalcWrite*, kResultColumns.size()> shown{};
+                    std::size_t most = plain.size() + shown.size() + 4;
+                    for (std::size_t i = 0; i < shown.size(); ++i) {
+                        shown[i] = outcome.LastWriteTo(kResultColumns[i].label);
+                        if (shown[i] != nullptr) most += form::MostBytesOf(*shown[i], format);
                     }
-                    text += ",,\r\n";
-                    if (!reader.HasBuffered() || text.size() >= kHandOverBytes) handOver();
+                    char* at = std::copy(plain.begin(), plain.end(), roomFor(most));
+                    for (const form::CalcWrite* write : shown) {
+                        *at++ = ',';
+                        if (write != nullptr) at = form::TextAt(*write, format, at);
+                    }
+                    at = std::copy_n(",,\r\n", 4, at);
+                    used = static_cast<std::size_t>(at - text.data());
+                    handOverIfDue();
                     continue;
                 }
                 for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
@@ -321,8 +338,11 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                 fields.insert(fields.end(), results.begin(), results.end());
                 fields.insert(fields.end(), {"", ""});
             }
-            AppendCsvFields(text, plain, fields);
-            if (!reader.HasBuffered() || text.size() >= kHandOverBytes) handOver();
+            record.clear();
+            AppendCsvFields(record, plain, fields);
+            std::copy(record.begin(), record.end(), roomFor(record.size()));
+            used += record.size();
+            handOverIfDue();
         }
     } catch (const CsvError&) {
         handOver();  // every row before the fault

@@ -1,5 +1,6 @@
 #include "form/calculation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -270,19 +271,46 @@ CalcOutcome Calculate(const CalcRequest& request, const calc::NumberFormat& form
     return outcome;
 }
 
-void AppendText(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
+std::size_t MostBytesOf(const CalcWrite& write, const calc::NumberFormat& format) {
     switch (write.form) {
         case CalcWrite::Form::Typed:
-            out += write.typed;
-            return;
+            return write.typed.size();
         case CalcWrite::Form::Number:
-            calc::AppendNumberText(out, write.digits, format);
-            return;
+            return calc::NumberTextMostBytes(format);
         case CalcWrite::Form::Fixed:
-            calc::AppendFixed(out, write.digits, write.decimals, format);
-            return;
+            return calc::FixedMostBytes(format);
     }
+    return 0;
 }
+
+char* TextAt(const CalcWrite& write, const calc::NumberFormat& format, char* at) {
+    switch (write.form) {
+        case CalcWrite::Form::Typed:
+            return std::copy(write.typed.begin(), write.typed.end(), at);
+        case CalcWrite::Form::Number:
+            return calc::PutNumberText(write.digits, format, at);
+        case CalcWrite::Form::Fixed:
+            return calc::PutFixedText(write.digits, write.decimals, format, at);
+    }
+    return at;
+}
+
+namespace {
+
+// The text appended to `out`.
+void AppendText(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
+    const std::size_t most = MostBytesOf(write, format);
+    char local[1024];  // a number's text under everyday separators
+    if (most <= sizeof local) {
+        out.append(local, static_cast<std::size_t>(TextAt(write, format, local) - local));
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + most);
+    out.resize(static_cast<std::size_t>(TextAt(write, format, out.data() + start) - out.data()));
+}
+
+}  // namespace
 
 void TextTo(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
     out.clear();
@@ -295,15 +323,10 @@ std::string TextOf(const CalcWrite& write, const calc::NumberFormat& format) {
     return text;
 }
 
-void AppendShownText(std::string& out, const CalcOutcome& outcome, Control c,
-                     const calc::NumberFormat& format) {
-    if (const CalcWrite* w = outcome.LastWriteTo(c)) AppendText(out, *w, format);
-}
-
 void ShownTextTo(std::string& out, const CalcOutcome& outcome, Control c,
                  const calc::NumberFormat& format) {
     out.clear();
-    AppendShownText(out, outcome, c, format);
+    if (const CalcWrite* w = outcome.LastWriteTo(c)) AppendText(out, *w, format);
 }
 
 }  // namespace form

@@ -97,16 +97,17 @@ void Calculate(const CalcRequest& request, const calc::NumberFormat& format, Cal
                CalcTrace* trace = nullptr);
 CalcOutcome Calculate(const CalcRequest& request, const calc::NumberFormat& format);
 
-// A write's text, under the run's number format; AppendText appends it to `out`.
+// A write's text, under the run's number format. TextAt writes it through a pointer into
+// room the caller has made, at most MostBytesOf(write, format) bytes from `at`, and returns
+// the place after it (the others are made by it).
 void TextTo(std::string& out, const CalcWrite& write, const calc::NumberFormat& format);
 std::string TextOf(const CalcWrite& write, const calc::NumberFormat& format);
-void AppendText(std::string& out, const CalcWrite& write, const calc::NumberFormat& format);
+std::size_t MostBytesOf(const CalcWrite& write, const calc::NumberFormat& format);
+char* TextAt(const CalcWrite& write, const calc::NumberFormat& format, char* at);
 
 // The text a control shows after the run, when the window opened with it empty (as the
-// result labels do): its last write's, or "". AppendShownText appends it to `out`.
+// result labels do): its last write's, or "".
 void ShownTextTo(std::string& out, const CalcOutcome& outcome, Control c,
                  const calc::NumberFormat& format);
-void AppendShownText(std::string& out, const CalcOutcome& outcome, Control c,
-                     const calc::NumberFormat& format);
 
 }  // namespace form

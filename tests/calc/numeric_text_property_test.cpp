@@ -135,6 +135,15 @@ TEST(ReadBack, AgreesAtTheEdgesOfTheQuickWay) {
     }
 }
 
+// A writer through a pointer gives the text and touches no byte past the room it asks for.
+template <typename Put>
+void ExpectWrittenWithinItsRoom(const std::string& text, std::size_t most, Put put) {
+    std::string room(most + 64, '#');
+    char* end = put(room.data());
+    ASSERT_EQ(std::string(room.data(), end), text);
+    ASSERT_EQ(room.find_first_not_of('#', most), std::string::npos) << text;
+}
+
 // NumberText's text made again from to_chars' own 15 digits, by the rule as written: trailing
 // zeros dropped, plain from 0.001 to below 1e15, mantissa "e" exponent outside.
 std::string NumberTextFromToChars(double x, const std::string& dec) {
@@ -167,9 +176,13 @@ TEST(NumberTextProperty, IsTheRuleAppliedToToCharsDigits) {
         if (i % 3 == 0) x = -x;
         if (std::fabs(x) > 1.79769313486231e308) continue;  // written as that value instead
         const std::string& dec = separators[i % 4];
+        const NumberFormat format{dec, "", 0};
         std::string appended = "x";
-        AppendNumberText(appended, DigitsOf(x), NumberFormat{dec, "", 0});
+        AppendNumberText(appended, DigitsOf(x), format);
         ASSERT_EQ(appended, "x" + NumberTextFromToChars(x, dec)) << std::hexfloat << x;
+        ExpectWrittenWithinItsRoom(appended.substr(1), NumberTextMostBytes(format), [&](char* at) {
+            return PutNumberText(DigitsOf(x), format, at);
+        });
     }
 }
 
@@ -196,6 +209,9 @@ TEST(AppendFixedProperty, IsFormatFixedOfTheDigits) {
         std::string byDigits;
         detail::FormatFixedByDigitsTo(byDigits, DigitsOf(x), decimals, format);
         ASSERT_EQ(appended, "x" + byDigits) << x << " " << decimals;
+        ExpectWrittenWithinItsRoom(byDigits, FixedMostBytes(format), [&](char* at) {
+            return PutFixedText(DigitsOf(x), decimals, format, at);
+        });
         ASSERT_EQ(FormatFixed(DigitsOf(x), decimals, format), byDigits) << x << " " << decimals;
         ASSERT_EQ(RoundHalfEven(DigitsOf(x), decimals),
                   detail::RoundHalfEvenByDigits(DigitsOf(x), decimals))
