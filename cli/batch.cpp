@@ -181,12 +181,18 @@ bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view
     return true;
 }
 
+// A field's text into the request's string, in the room it has (a field is no part of it).
+void SetText(std::string& text, std::string_view field) {
+    text.resize(field.size());
+    std::copy(field.begin(), field.end(), text.begin());
+}
+
 // The row's request, or the reason it is refused before any calculation.
 const Refusal* RequestOf(const Header& h, const std::vector<std::string_view>& row,
                          CalcRequest& request) {
-    request.quantity = h.Field(row, kQuantity);
-    request.temperature = h.Field(row, kTemperature);
-    request.density = h.Field(row, kDensity);
+    SetText(request.quantity, h.Field(row, kQuantity));
+    SetText(request.temperature, h.Field(row, kTemperature));
+    SetText(request.density, h.Field(row, kDensity));
     const std::string_view mode = Trimmed(h.Field(row, kMode));
     request.mass = IsWord(mode, "mass");
     if (!mode.empty() && !request.mass && !IsWord(mode, "volume")) return &kBadMode;
