@@ -331,15 +331,8 @@ void NumberTextTo(std::string& out, const Digits15& d, const NumberFormat& forma
 }
 
 void AppendNumberText(std::string& out, const Digits15& d, const NumberFormat& format) {
-    char local[96];
-    const std::size_t most = NumberTextMostBytes(format);
-    if (most <= sizeof local) {
-        out.append(local, static_cast<std::size_t>(PutNumberText(d, format, local) - local));
-        return;
-    }
-    std::string room(most, '\0');  // a separator too long for the stack
-    room.resize(static_cast<std::size_t>(PutNumberText(d, format, room.data()) - room.data()));
-    out += room;
+    AppendPut(out, NumberTextMostBytes(format),
+              [&](char* at) { return PutNumberText(d, format, at); });
 }
 
 std::size_t NumberTextMostBytes(const NumberFormat& format) {
@@ -598,20 +591,8 @@ void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const Numb
 }
 
 void AppendFixed(std::string& out, const Digits15& x, int decimals, const NumberFormat& format) {
-    RequireDecimals(decimals);
-    // From the digits as one integer where the text has room on the stack: at most 20
-    // digits, their group separators and the decimal one.
-    const std::string_view dec = DecimalSeparatorOf(format);
-    if (format.group.size() <= 4 && dec.size() <= 16) {
-        char text[128];  // the longest such text and the 24 bytes PutFixed may write past it
-        if (const char* end = PutFixed(x, decimals, format, dec, text)) {
-            out.append(text, static_cast<std::size_t>(end - text));
-            return;
-        }
-    }
-    std::string byDigits;
-    detail::FormatFixedByDigitsTo(byDigits, x, decimals, format);
-    out += byDigits;
+    AppendPut(out, FixedMostBytes(format),
+              [&](char* at) { return PutFixedText(x, decimals, format, at); });
 }
 
 void detail::FormatFixedByDigitsTo(std::string& out, const Digits15& x, int decimals,
@@ -647,16 +628,15 @@ void detail::FormatFixedByDigitsTo(std::string& out, const Digits15& x, int deci
 }
 
 FixedWriter::FixedWriter(int decimals, const NumberFormat& format)
-    : decimals_(decimals),
-      format_(format),
-      dec_(DecimalSeparatorOf(format)),
-      group_(format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0) {
+    : decimals_(decimals), format_(format), dec_(DecimalSeparatorOf(format)) {
     RequireDecimals(decimals);
     // The longest text: the largest double's 309 whole digits, 15 decimals, a carry, the
-    // parentheses, the separators.
+    // parentheses, the separators (tighter than FixedMostBytes: a table makes room for
+    // every cell of a row).
     constexpr std::size_t kMostDigits = 309 + 15 + 1;
+    const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
     most_ = 2 + kMostDigits + dec_.size() +
-            (group_ != 0 ? (kMostDigits / group_ + 1) * format.group.size() : 0);
+            (group != 0 ? (kMostDigits / group + 1) * format.group.size() : 0);
 }
 
 char* FixedWriter::Write(double x, char* at) const {
@@ -671,9 +651,7 @@ char* FixedWriter::Write(double x, char* at) const {
 }
 
 char* FixedWriter::Write(const Digits15& x, char* at) const {
-    if (char* end = PutFixed(x, decimals_, format_, dec_, at)) return end;
-    const std::string text = FormatFixed(x, decimals_, format_);  // M would not fit the integer
-    return std::copy(text.begin(), text.end(), at);
+    return PutFixedText(x, decimals_, format_, at);
 }
 
 std::size_t FixedMostBytes(const NumberFormat& format) {
@@ -686,7 +664,8 @@ std::size_t FixedMostBytes(const NumberFormat& format) {
 char* PutFixedText(const Digits15& digits, int decimals, const NumberFormat& format, char* at) {
     RequireDecimals(decimals);
     if (char* end = PutFixed(digits, decimals, format, DecimalSeparatorOf(format), at)) return end;
-    const std::string text = FormatFixed(digits, decimals, format);  // M would not fit
+    std::string text;  // M would not fit the integer: the digit string's way
+    detail::FormatFixedByDigitsTo(text, digits, decimals, format);
     return std::copy(text.begin(), text.end(), at);
 }
 

@@ -110,9 +110,22 @@ class FixedWriter {
     int decimals_;
     const NumberFormat& format_;
     std::string_view dec_;
-    std::size_t group_;
     std::size_t most_ = 0;
 };
+
+// Appends the text `put` writes through a pointer, given the most bytes it may write: made
+// on the stack where that is little, else in room of its own.
+template <typename Put>
+void AppendPut(std::string& out, std::size_t most, Put put) {
+    char local[1024];  // a number's text under everyday separators
+    if (most <= sizeof local) {
+        out.append(local, static_cast<std::size_t>(put(local) - local));
+        return;
+    }
+    std::string room(most, '\0');
+    room.resize(static_cast<std::size_t>(put(room.data()) - room.data()));
+    out += room;
+}
 
 namespace detail {
 // RoundHalfEven and FormatFixedTo done on the digit string, the way they take where the

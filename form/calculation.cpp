@@ -299,15 +299,8 @@ namespace {
 
 // The text appended to `out`.
 void AppendText(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
-    const std::size_t most = MostBytesOf(write, format);
-    char local[1024];  // a number's text under everyday separators
-    if (most <= sizeof local) {
-        out.append(local, static_cast<std::size_t>(TextAt(write, format, local) - local));
-        return;
-    }
-    const std::size_t start = out.size();
-    out.resize(start + most);
-    out.resize(static_cast<std::size_t>(TextAt(write, format, out.data() + start) - out.data()));
+    calc::AppendPut(out, MostBytesOf(write, format),
+                    [&](char* at) { return TextAt(write, format, at); });
 }
 
 }  // namespace

@@ -131,6 +131,19 @@ int Cell2004(Procedure procedure, api2004::Commodity c, int base, double density
     return StatusOf(procedure(c, base, density, temperature, pressure, alpha60, out));
 }
 
+// One 2004 call: the choice, then the cell; `out` is written only when it has a value.
+template <typename Procedure>
+int One2004(Procedure procedure, char commodity, int base, double density, double temperature,
+            double pressure, double alpha60, double* out) {
+    if (out == nullptr) return T54B_NULL_POINTER;
+    api2004::Commodity c{};
+    if (const int bad = Choice2004(commodity, base, c); bad != T54B_OK) return bad;
+    double value = 0;
+    const int status = Cell2004(procedure, c, base, density, temperature, pressure, alpha60, value);
+    if (status == T54B_OK) *out = value;
+    return status;
+}
+
 template <typename Procedure>
 int Array2004(Procedure procedure, size_t n, char commodity, int base, const double* density,
               const double* temperature, const double* pressure, double alpha60, double* out,
@@ -320,26 +333,14 @@ const char* t54b_separator_rule(const char* decimal_separator, const char* group
 
 int t54b_2004_factor(char commodity, int base, double density, double temperature,
                      double pressure_psig, double alpha60, double* ctpl) {
-    if (ctpl == nullptr) return T54B_NULL_POINTER;
-    api2004::Commodity c{};
-    if (const int bad = Choice2004(commodity, base, c); bad != T54B_OK) return bad;
-    double value = 0;
-    const int status = Cell2004(api2004::FactorToBase, c, base, density, temperature, pressure_psig,
-                                alpha60, value);
-    if (status == T54B_OK) *ctpl = value;
-    return status;
+    return One2004(api2004::FactorToBase, commodity, base, density, temperature, pressure_psig,
+                   alpha60, ctpl);
 }
 
 int t54b_2004_density_at_base(char commodity, int base, double observed_density, double temperature,
                               double pressure_psig, double alpha60, double* density) {
-    if (density == nullptr) return T54B_NULL_POINTER;
-    api2004::Commodity c{};
-    if (const int bad = Choice2004(commodity, base, c); bad != T54B_OK) return bad;
-    double value = 0;
-    const int status = Cell2004(api2004::DensityAtBase, c, base, observed_density, temperature,
-                                pressure_psig, alpha60, value);
-    if (status == T54B_OK) *density = value;
-    return status;
+    return One2004(api2004::DensityAtBase, commodity, base, observed_density, temperature,
+                   pressure_psig, alpha60, density);
 }
 
 int t54b_2004_table(const char* table, double x, double temperature, double* cell) {
