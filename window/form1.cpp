@@ -34,6 +34,7 @@
 #include "report/print_command.h"
 #include "window/frm_about.h"
 #include "window/kept_focus.h"
+#include "window/on_screen_accessible.h"
 #include "window/printable_window.h"
 #include "window/qt_platform.h"
 #include "window/result_accessible.h"
@@ -150,12 +151,16 @@ QWidget* Form1::AddControl(const ControlRow& row) {
     }
     w->setObjectName(ToQString(row.name));
     if (row.kind != Kind::Label) w->setGeometry(PlaceOf(row));
-    if (!row.visible) w->setVisible(false);
     // A print label lies under its list, unseen: hidden (and so out of a screen reader's
     // way) until the print look hides the list.
+    bool hidden = !row.visible;
     for (const form::PrintLabelRow& label : form::kPrintLabels) {
-        if (row.name == form::NameOf(label.label)) w->setVisible(false);
+        hidden = hidden || row.name == form::NameOf(label.label);
     }
+    if (hidden) w->setVisible(false);
+    // A label named by its text tells a screen reader of every new text; one kept hidden
+    // has a fixed name, so that what is not on the screen sends nothing.
+    if (hidden && row.accessibleName.empty()) w->setAccessibleName(ToQString(row.name));
     if (!row.accessibleName.empty()) w->setAccessibleName(ToQString(row.accessibleName));
     if (!row.tip.empty()) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -246,6 +251,7 @@ QWidget* Form1::AddCombo(const ControlRow& row) {
 void Form1::BuildControls() {
     client_ = new QWidget(this);
     client_->setObjectName("client");
+    ListOnlyShownChildren(*client_);
     setCentralWidget(client_);
     client_->setFont(LayoutFont(client_->font()));
 
@@ -320,6 +326,15 @@ void Form1::NameForScreenReaders() {
             ->setBuddy(client_->findChild<QWidget*>(ToQString(row.captionFor)));
     }
     controls_->NameByCaptions();
+    // A caption is said as the field it names is, degree marks included: a screen reader
+    // that follows a field's labelled-by relation reads the same name.
+    for (const ControlRow& row : form::kForm1Controls) {
+        if (row.captionFor.empty()) continue;
+        const QString field =
+            client_->findChild<QWidget*>(ToQString(row.captionFor))->accessibleName();
+        if (!field.isEmpty())
+            client_->findChild<QLabel*>(ToQString(row.name))->setAccessibleName(field);
+    }
 }
 
 void Form1::BuildMenus() {

@@ -1,8 +1,11 @@
 #include "window/result_label.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
@@ -30,6 +33,23 @@ bool ResultLabel::event(QEvent* event) {
         setFocusPolicy(Qt::NoFocus);
     }
     return QLabel::event(event);
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (text().isEmpty()) return event->ignore();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Copy"), this, [this] {
+        const bool drawnSelection = hasSelectedText() && ShownText() == text();
+        QApplication::clipboard()->setText(drawnSelection ? selectedText() : text());
+    });
+    menu->addAction(QStringLiteral("Select All"), this, [this] {
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setFocusPolicy(Qt::NoFocus);
+        setSelection(0, static_cast<int>(text().size()));
+    });
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {

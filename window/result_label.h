@@ -22,6 +22,9 @@ class ResultLabel : public QLabel {
 
   protected:
     bool event(QEvent* event) override;
+    // Copy and Select All, on a cut result too: Copy takes the selection where one is drawn,
+    // else the whole number.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

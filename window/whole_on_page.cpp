@@ -1,6 +1,7 @@
 #include "window/whole_on_page.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
@@ -26,6 +27,16 @@ QWidget* SiblingAbove(QWidget& w) {
     return nullptr;
 }
 
+// A style sheet's rule for the font, whole: every property set, so that nothing of another
+// sheet's rule is left.
+QString FontRule(const QFont& font) {
+    return QStringLiteral("font-family: \"%1\"; font-size: %2pt; font-weight: %3; font-style: %4;")
+        .arg(font.family())
+        .arg(font.pointSizeF())
+        .arg(static_cast<int>(font.weight()))
+        .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+}
+
 }  // namespace
 
 WholeOnPage::WholeOnPage(QWidget& client) : client_(client), clientSize_(client.size()) {
@@ -39,6 +50,19 @@ WholeOnPage::WholeOnPage(QWidget& client) : client_(client), clientSize_(client.
             Fit(*label);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && edit->isVisible()) {
             Fit(*edit);
+        }
+    }
+    if (!qApp->styleSheet().isEmpty()) {
+        // The fields the page shows that keep their text as it is: the lists' print labels
+        // and each list left on the page (whose line takes the list's rule).
+        for (const form::PrintLabelRow& row : form::kPrintLabels) {
+            if (auto* label = client_.findChild<QLabel*>(qt::ToQString(form::NameOf(row.label)),
+                                                         Qt::FindDirectChildrenOnly)) {
+                InTheWindowsFont(*label);
+            }
+        }
+        for (QComboBox* combo : client_.findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+            InTheWindowsFont(*combo);
         }
     }
     MakeRoomBelowGrownFields();
@@ -77,6 +101,7 @@ WholeOnPage::~WholeOnPage() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
         QWidget* w = it->widget.data();
         if (w == nullptr) continue;
+        if (w->styleSheet() != it->sheet) w->setStyleSheet(it->sheet);  // before the font
         if (w->font() != it->font || w->testAttribute(Qt::WA_SetFont) != it->ownFont) {
             // An empty font inherits again; under a style sheet, which gives the fonts
             // itself, the font is set as it was.
@@ -87,7 +112,12 @@ WholeOnPage::~WholeOnPage() {
         w->setMaximumSize(it->maximum);
         w->setGeometry(it->geometry);
         w->setAutoFillBackground(it->autoFill);
-        if (auto* label = qobject_cast<QLabel*>(w)) label->setText(it->text);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setText(it->text);
+            label->setTextInteractionFlags(it->interaction);
+            if (it->selectionLength > 0)
+                label->setSelection(it->selectionStart, it->selectionLength);
+        }
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             edit->setReadOnly(it->readOnly);
             edit->setCursorPosition(it->cursor);
@@ -111,8 +141,16 @@ WholeOnPage::Saved WholeOnPage::Save(QWidget& w) {
     s.minimum = w.minimumSize();
     s.maximum = w.maximumSize();
     s.autoFill = w.autoFillBackground();
+    s.sheet = w.styleSheet();
     s.above = SiblingAbove(w);
-    if (auto* label = qobject_cast<QLabel*>(&w)) s.text = label->text();
+    if (auto* label = qobject_cast<QLabel*>(&w)) {
+        s.text = label->text();
+        s.interaction = label->textInteractionFlags();
+        if (label->hasSelectedText()) {
+            s.selectionStart = label->selectionStart();
+            s.selectionLength = static_cast<int>(label->selectedText().size());
+        }
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
         s.cursor = edit->cursorPosition();
         s.readOnly = edit->isReadOnly();
@@ -121,12 +159,26 @@ WholeOnPage::Saved WholeOnPage::Save(QWidget& w) {
     return s;
 }
 
+void WholeOnPage::SetFont(QWidget& w, const QFont& font) {
+    if (qApp->styleSheet().isEmpty()) {
+        if (font != w.font()) w.setFont(font);
+        return;
+    }
+    w.setStyleSheet(FontRule(font));
+}
+
+void WholeOnPage::InTheWindowsFont(QWidget& w) {
+    Save(w);
+    SetFont(w, client_.font());
+}
+
 void WholeOnPage::Fit(QLabel& label) {
     Save(label);
+    label.setTextInteractionFlags(Qt::NoTextInteraction);  // its selection is the screen's
     const double room = TextRoom(label);
     const FittedText fitted =
         FitText(client_.font(), label.text(), room, MeasuredFor::ScreenAndPage);
-    if (fitted.font != label.font()) label.setFont(fitted.font);
+    SetFont(label, fitted.font);
     if (!fitted.whole) InLines(label, fitted.font, room);
 }
 
@@ -135,7 +187,7 @@ void WholeOnPage::Fit(QLineEdit& edit) {
     const double room = edit.contentsRect().width() - 2 * kLineEditMargin - 1;
     const FittedText fitted =
         FitText(client_.font(), edit.text(), room, MeasuredFor::ScreenAndPage);
-    if (fitted.font != edit.font()) edit.setFont(fitted.font);
+    SetFont(edit, fitted.font);
     edit.setReadOnly(true);     // no text cursor on the page
     edit.setCursorPosition(0);  // the text from its first character
     if (fitted.whole) return;
@@ -158,7 +210,7 @@ void WholeOnPage::Fit(QLineEdit& edit) {
 
 void WholeOnPage::InLines(QLabel& label, const QFont& font, double room) {
     const QStringList lines = BrokenIntoLines(font, label.text(), room, MeasuredFor::ScreenAndPage);
-    if (font != label.font()) label.setFont(font);
+    SetFont(label, font);
     label.setText(lines.join('\n'));
     const QMargins frame = label.contentsMargins();
     const int needed = static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() *

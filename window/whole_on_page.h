@@ -18,8 +18,9 @@ namespace window {
 // character. Each is drawn smaller until it fits its field, by the screen's rule, measured at
 // the page's resolution too; one that does not fit at the legible minimum is set in as many
 // lines as it needs, its field growing downwards and what lies below moving down with the
-// window's bottom. A quantity that needs lines is drawn by a label in its place. Everything goes
-// back as it was when this goes out of scope.
+// window's bottom. A quantity that needs lines is drawn by a label in its place. The fields
+// share the window's font whatever a style sheet gives them, and a result shows no selection.
+// Everything goes back as it was when this goes out of scope.
 class WholeOnPage {
   public:
     explicit WholeOnPage(QWidget& client);
@@ -38,9 +39,17 @@ class WholeOnPage {
         int cursor = 0;
         bool readOnly = false;
         bool autoFill = false;
+        QString sheet;  // its own style sheet
+        Qt::TextInteractionFlags interaction;
+        int selectionStart = -1;  // a label's selection, if any
+        int selectionLength = 0;
         QPointer<QWidget> above;  // the sibling drawn above it, for the stacking order
     };
     Saved Save(QWidget& w);
+    // Under a style sheet, which wins over a font set on a widget, the field's own sheet
+    // gives it the font.
+    void SetFont(QWidget& w, const QFont& font);
+    void InTheWindowsFont(QWidget& w);
     void Fit(QLabel& label);
     void Fit(QLineEdit& edit);
     // Sets the text in lines and grows the field to hold them.

@@ -2,11 +2,15 @@
 // selected and copied without taking the focus, a wheel that changes only the list being
 // edited, a focus frame from the start, and tooltips that say what a field holds.
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QWheelEvent>
 #include <cstring>
 
 #include "form1_fixture.h"
+#include "window/result_label.h"
 
 namespace window {
 namespace {
@@ -57,6 +61,71 @@ TEST_F(DesktopHabits, ResultsCanBeSelectedAndTakeNoFocus) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Get<QWidget>("Command2"));
 }
+
+// A right click on a result opens a menu with Copy and Select All, whether the result is
+// drawn whole or cut ("…"): Copy gives the whole number, or what the mouse selected in it.
+struct MenuCase {
+    const char* name;
+    const char* quantity;
+    bool cut;
+};
+class ResultMenu : public DesktopHabits, public ::testing::WithParamInterface<MenuCase> {
+  protected:
+    // The menu a right click in the middle of the field opens, with its actions by text.
+    QMenu* RightClick(QLabel* label) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(label, &enter);
+        const QPoint at = label->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &click);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    static QAction* Action(QMenu* menu, const char* text) {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == text) return a;
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(ResultMenu, CopiesTheWholeNumberOrTheSelection) {
+    TypeQuantity(GetParam().quantity);
+    TypeInCombo("Combo2", "-18.0");
+    TypeInCombo("Combo1", "0.6500");
+    Click("Command3");
+    QLabel* label = Label("Label13");
+    const QString whole = label->text();
+    ASSERT_FALSE(whole.isEmpty());
+    ASSERT_EQ(dynamic_cast<const ResultLabel*>(label)->ShownText() != whole, GetParam().cut);
+
+    QApplication::clipboard()->clear();
+    QMenu* menu = RightClick(label);
+    ASSERT_NE(menu, nullptr) << "no menu";
+    ASSERT_NE(Action(menu, "Copy"), nullptr);
+    ASSERT_NE(Action(menu, "Select All"), nullptr);
+    Action(menu, "Copy")->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), whole);
+
+    menu = RightClick(label);
+    ASSERT_NE(menu, nullptr);
+    Action(menu, "Select All")->trigger();
+    menu->close();
+    EXPECT_EQ(label->selectedText(), whole);
+
+    if (GetParam().cut) return;  // a selection in a cut text is not drawn: Copy stays whole
+    label->setSelection(1, 2);
+    menu = RightClick(label);
+    ASSERT_NE(menu, nullptr);
+    Action(menu, "Copy")->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), whole.mid(1, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ResultMenu,
+                         ::testing::Values(MenuCase{"Whole", "120", false},
+                                           MenuCase{"Cut", "1e20", true}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // A long quantity typed in shows its first character once the field is left (CALCULATE
 // pressed), not only its last digits; back in the field, the cursor goes where it is put.

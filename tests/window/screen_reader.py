@@ -90,12 +90,26 @@ def main():
         print("FAIL the calculator never showed on the accessibility bus", flush=True)
         return 1
 
+    # What is not on the screen is not in the tree at all: the print labels under the lists.
+    in_tree = [node.name for node in walk(app)]
+    for name in ("Label20", "Label21"):
+        check(f"{name} in the tree before any print", False, name in in_tree)
+
     changed = []
+    renamed = []
 
     def on_changed(event):
         changed.append((event.source.name, event.type, event.any_data))
 
+    def on_renamed(event):
+        try:
+            showing = event.source.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:
+            showing = False
+        renamed.append((event.source.name, showing))
+
     pyatspi.Registry.registerEventListener(on_changed, "object:text-changed")
+    pyatspi.Registry.registerEventListener(on_renamed, "object:property-change:accessible-name")
 
     quantity = by_name(app, "Volume at observed temp.", pyatspi.ROLE_TEXT)
     calculate = by_name(app, "CALCULATE")
@@ -138,6 +152,14 @@ def main():
         check(f"{name} text", value, text_of(node))
         check(f"{name} read only", True, node.getState().contains(pyatspi.STATE_READ_ONLY))
 
+    # A list's labelled-by relation names its caption as the list itself is named.
+    if density is not None:
+        labels = []
+        for relation in density.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                labels += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        check("the density list is labelled by", ["Density (vac.) at 15 \u00b0C"], labels)
+
     # A new result is told: the volume after a new quantity.
     set_text(quantity, "100")
     press(calculate)
@@ -159,6 +181,10 @@ def main():
               sum(1 for n, t, d in changed if n == name and "insert" in t and d == value))
         check(f"{name}'s change deletes only its old text", 0,
               sum(1 for n, t, d in changed if n == name and "delete" in t and not d.strip()))
+
+    # A field that is not on the screen sends nothing (the hidden result Label22): told
+    # after the text typed above, which came after every event of the calculations.
+    check("names changed off the screen", [], [n for n, showing in renamed if not showing])
 
     # What is not on the screen is not shown to a screen reader: the print labels under
     # the lists.

@@ -341,6 +341,55 @@ TEST_F(PrintAppearance, UnderAStyleSheetTheFieldsShareOneFont) {
     expectOneFont(onPage, " on the page");
 }
 
+// A style sheet that gives the fields fonts of its own still prints them in one font: the
+// window's, as the page has always shown them.
+TEST_F(PrintAppearance, UnderAStyleSheetWithFontsTheFieldsShareOneFont) {
+    qApp->setStyleSheet(
+        "QLineEdit { font: bold 13pt serif; } QComboBox { font: italic 9pt monospace; }");
+    Open(QLocale(QLocale::English, QLocale::UnitedStates));
+    TypicalCalculation();
+    const QFont window = Client()->font();
+    std::vector<std::pair<std::string, QFont>> onPage;
+    printer->onPrint = [&](QWidget& w) {
+        for (const char* name : {"Text1", "Label20", "Label21", "Label10", "Label13"}) {
+            onPage.emplace_back(name, w.findChild<QWidget*>(name)->font());
+        }
+        onPage.emplace_back("Combo3", w.findChild<QComboBox*>("Combo3")->lineEdit()->font());
+    };
+    Trigger("mnuPintItem");
+    qApp->setStyleSheet(QString());
+    ASSERT_FALSE(onPage.empty());
+    for (const auto& [name, font] : onPage) {
+        EXPECT_EQ(font.family(), window.family()) << name;
+        EXPECT_EQ(font.pointSizeF(), window.pointSizeF()) << name;
+        EXPECT_EQ(font.bold(), window.bold()) << name;
+        EXPECT_EQ(font.italic(), window.italic()) << name;
+    }
+}
+
+// What the mouse has selected in a result is the screen's: the page shows every result whole
+// and unhighlighted, and the selection is there again afterwards.
+TEST_F(PrintAppearance, ASelectionInAResultIsNotOnThePage) {
+    TypicalCalculation();
+    QImage plain, selected;
+    printer->onPrint = [&](QWidget& w) { plain = w.grab().toImage(); };
+    Trigger("mnuPintItem");
+    QLabel* volume = Label("Label13");
+    ASSERT_EQ(volume->text(), "119.004");
+    volume->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    volume->setSelection(2, 3);
+    ASSERT_EQ(volume->selectedText(), "9.0");
+    printer->onPrint = [&](QWidget& w) {
+        EXPECT_FALSE(volume->hasSelectedText());
+        selected = w.grab().toImage();
+    };
+    Trigger("mnuPintItem");
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_TRUE(selected == plain) << "the page differs where the selection was";
+    EXPECT_EQ(volume->selectedText(), "9.0");
+    EXPECT_EQ(volume->text(), "119.004");
+}
+
 // The standard scheme prints as it always has: its text is already dark on white.
 TEST_F(PrintAppearance, TheStandardSchemeKeepsItsOwnColoursOnThePage) {
     TypicalCalculation();
