@@ -14,6 +14,18 @@ class LocaleSource {
     virtual calc::NumberFormat Format() const = 0;
 };
 
+// The conventions the window reads and writes numbers by: the user's, without grouping
+// where the grouping separator is the decimal one ("119,004,000" would read as another
+// number).
+inline calc::NumberFormat WindowFormatOf(const LocaleSource& source) {
+    calc::NumberFormat format = source.Format();
+    if (format.group == calc::DecimalSeparatorOf(format)) {
+        format.group.clear();
+        format.groupSize = 0;
+    }
+    return format;
+}
+
 // Ends the program at once: no question, nothing saved, no further event handled.
 class ProgramExit {
   public:

@@ -58,7 +58,7 @@ Form1Window::Form1Window(HINSTANCE instance, Services services, int show)
       host_(std::make_unique<Host>(*this)) {
     if (!services_.locale) services_.locale = std::make_shared<Win32LocaleSource>();
     if (!services_.printer) services_.printer = std::make_shared<GdiPrinter>();
-    format_ = services_.locale->Format();
+    format_ = form::WindowFormatOf(*services_.locale);
 
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;

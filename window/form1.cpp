@@ -89,7 +89,7 @@ Form1::Form1(Services services, QWidget* parent)
     if (!services_.exit) services_.exit = std::make_shared<QtProgramExit>();
     if (!services_.printer) services_.printer = report::DefaultWindowPrinter();
     if (!services_.about) services_.about = std::make_shared<about::FrmAboutBox>();
-    format_ = services_.locale->Format();
+    format_ = form::WindowFormatOf(*services_.locale);
 
     setObjectName(ToQString(form::kForm1Window.name));
     setWindowTitle(ToQString(form::kForm1Window.caption));

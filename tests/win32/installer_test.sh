@@ -23,6 +23,10 @@ done
 unzip -p "$zip" README.txt >"$work/readme.txt"
 check "read-me is for Windows users" yes "$(grep -q 'Start menu' "$work/readme.txt" && echo yes)"
 check "read-me is no developers' Markdown" no "$(grep -q -e '^## ' -e '^```' -e 'cmake --preset' "$work/readme.txt" && echo yes || echo no)"
+# It names every verb of the command line, as the README does.
+for verb in calc explain batch table compare; do
+    check "read-me names $verb" yes "$(grep -qw "$verb" "$work/readme.txt" && echo yes)"
+done
 check "read-me lines end in CRLF" "$(wc -l <"$work/readme.txt" | tr -d ' ')" "$(grep -c "$(printf '\r')$" "$work/readme.txt")"
 # The installer carries the version information and the program's own icon.
 check "installer version" yes "$(strings -e l "$installer" | grep -qx '2.1.0' && strings -e l "$installer" | grep -qx 'TABLE 54B' && echo yes)"
@@ -54,6 +58,10 @@ check "Apps & features knows the size" yes "$([ -n "$size" ] && [ $((size)) -gt 
 quiet=$(value QuietUninstallString)
 check "the quiet uninstall runs in place" "\"$wtarget\\Uninstall.exe\" /S _?=$wtarget" "$quiet"
 check "the library carries its version" yes "$(strings -e l "$target/table54b.dll" | grep -qx '2.1.0.0' && strings -e l "$target/table54b.dll" | grep -qx 'TABLE 54B calculation library' && echo yes)"
+# What is shipped to run is stripped: no debug sections in the programs or the DLL.
+for f in table54b.exe table54b-cli.exe table54b.dll; do
+    check "$f is stripped" 0 "$(objdump -h "$target/$f" | grep -c '\.debug')"
+done
 check "Start-menu entry" yes "$([ -n "$menu" ] && echo yes)"
 
 # With the program running, neither the installer nor the uninstaller goes on: silently they

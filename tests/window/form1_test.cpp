@@ -402,6 +402,29 @@ TEST_F(Commands, OptionsRecalculateAtOnceAndAirSilentStageShowsNothing) {
     EXPECT_TRUE(messages->shown.empty());
 }
 
+// ---- regional settings whose decimal and grouping symbols are the same --------------------
+
+class SameSymbols : public form::LocaleSource {
+  public:
+    calc::NumberFormat Format() const override { return {",", ",", 3}; }
+};
+
+TEST_F(FreshWindow, ASeparatorUsedForBothWritesNumbersWithoutGrouping) {
+    form = std::make_unique<Form1>(Form1::Services{.messages = messages,
+                                                   .locale = std::make_shared<SameSymbols>(),
+                                                   .exit = exit,
+                                                   .printer = printer,
+                                                   .about = about});
+    form->show();
+    TypeQuantity("120000");
+    TypeInCombo("Combo2", "25,0");
+    TypeInCombo("Combo1", "0,8500");
+    Click("Command3");
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(Caption("Label10"), "0,9917");
+    EXPECT_EQ(Caption("Label13"), "119004,000");
+}
+
 // ---- a comma locale ----------------------------------------------------------------------
 
 class GermanWindow : public Form1Fixture {
