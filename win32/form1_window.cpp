@@ -422,17 +422,35 @@ void Form1Window::Exit() {
     PostQuitMessage(0);
 }
 
-bool Form1Window::InAnOpenList(HWND target) const {
+HWND Form1Window::ListOf(HWND target) const {
     for (const form::Control c :
          {form::Control::Combo1, form::Control::Combo2, form::Control::Combo3}) {
         const HWND combo = Child(c);
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
         if (combo == nullptr || !GetComboBoxInfo(combo, &info)) continue;
-        if (target != combo && target != info.hwndItem && target != info.hwndList) continue;
-        return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+        if (target == combo || target == info.hwndItem || target == info.hwndList) return combo;
     }
-    return false;
+    return nullptr;
+}
+
+bool Form1Window::InAnOpenList(HWND target) const {
+    const HWND combo = ListOf(target);
+    return combo != nullptr && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+void Form1Window::RememberFocus() {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(hwnd_, focus)) lastFocus_ = focus;
+}
+
+bool Form1Window::GiveFocusBack() {
+    if (lastFocus_ == nullptr || !IsWindow(lastFocus_) || !IsWindowVisible(lastFocus_) ||
+        IsIconic(hwnd_)) {
+        return false;
+    }
+    SetFocus(lastFocus_);
+    return true;
 }
 
 bool Form1Window::Navigate(MSG& msg) {
@@ -445,6 +463,15 @@ bool Form1Window::Navigate(MSG& msg) {
         msg.wParam == VK_RETURN;
     if (enter && InAnOpenList(msg.hwnd)) return false;
     if (enter && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) return true;
+    // Alt+Down and Alt+Up in a list open and close it and nothing else: the list takes the
+    // arrow, so the Alt release after it would put the menu bar in menu mode.
+    if (msg.message == WM_SYSKEYDOWN) {
+        altOpenedList_ = (msg.wParam == VK_DOWN || msg.wParam == VK_UP) && ListOf(msg.hwnd);
+    } else if ((msg.message == WM_SYSKEYUP || msg.message == WM_KEYUP) && msg.wParam == VK_MENU &&
+               altOpenedList_) {
+        altOpenedList_ = false;
+        return true;
+    }
     const HWND vacuum = Child(form::Control::Option3), air = Child(form::Control::Option4);
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) OptionTabStops(vacuum, air);
     if (msg.message == WM_KEYDOWN && MoveWithinTheOptions(msg, vacuum, air)) return true;
@@ -513,15 +540,21 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wp, LPARAM lp) {
             return reinterpret_cast<LRESULT>(Brush(it->second));
         }
         case WM_ACTIVATE:
-            // Back from a message box or the About box: the focus where it was.
+            // Back from a message box, the About box or a minimise: the focus where it was.
             if (LOWORD(wp) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus != nullptr && IsChild(hwnd, focus)) lastFocus_ = focus;
-            } else if (lastFocus_ != nullptr && IsWindow(lastFocus_) &&
-                       IsWindowVisible(lastFocus_) && !IsIconic(hwnd)) {
-                SetFocus(lastFocus_);
+                RememberFocus();
+            } else if (GiveFocusBack()) {
                 return 0;
             }
+            break;
+        case WM_SYSCOMMAND:
+            // A minimise takes the focus away before the window goes inactive.
+            if ((wp & 0xFFF0) == SC_MINIMIZE) RememberFocus();
+            break;
+        case WM_SETFOCUS:
+            // The window itself is given the focus (activated while minimised, then
+            // restored): its control gets it.
+            if (GiveFocusBack()) return 0;
             break;
         case WM_SETCURSOR:
             MakeTips();  // the mouse is over the window: its tooltips are wanted now
@@ -536,6 +569,11 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_SIZE:
             if (layout_ != nullptr && wp != SIZE_MINIMIZED) RunTheRuleTheWidth(LOWORD(lp));
+            if (wp == SIZE_MINIMIZED) {
+                RememberFocus();
+            } else if (GetFocus() == hwnd && GetActiveWindow() == hwnd) {
+                GiveFocusBack();
+            }
             break;
         case WM_CLOSE:
             // The program goes on while the About box is open.

@@ -73,7 +73,13 @@ class Form1Window : public PrintLookWindow {
     void RunTheRuleTheWidth(int clientWidth);
     // True when the target is a list of the window that is open: its combo box, the box's
     // edit field or its list.
+    // The list a message's target belongs to (the list, its edit field or its drop-down), or
+    // null.
+    HWND ListOf(HWND target) const;
     bool InAnOpenList(HWND target) const;
+    // Keeps the control with the focus, to give it back when the window is active again.
+    void RememberFocus();
+    bool GiveFocusBack();
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     LRESULT Handle(UINT message, WPARAM wp, LPARAM lp);
     void Build();
@@ -120,7 +126,8 @@ class Form1Window : public PrintLookWindow {
     class Host;
     std::unique_ptr<Host> host_;
     bool running_ = true;
-    HWND lastFocus_ = nullptr;  // the control that had the focus when the window went inactive
+    HWND lastFocus_ = nullptr;    // the control that had the focus when the window went inactive
+    bool altOpenedList_ = false;  // Alt+Down or Alt+Up went to a list; Alt is still down
     TypedTextKeeper typedText_;
     std::map<HWND, COLORREF> backgrounds_;
     std::map<HWND, std::vector<std::wstring>> longestEntries_;  // each list's, by length

@@ -92,7 +92,33 @@ void Form1Driver::Key(UINT key) {
     const HWND target = Focus() != nullptr ? Focus() : window_;
     PostMessageW(target, WM_KEYDOWN, key, 1);
     PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-    // The program has taken both once a mark posted after them has come through its queue
+    WaitForTheQueue();
+}
+
+void Form1Driver::AltKey(UINT key) {
+    const HWND target = Focus() != nullptr ? Focus() : window_;
+    constexpr LPARAM kAltDown = 1 | (1 << 29);  // the context code: Alt is down
+    PostMessageW(target, WM_SYSKEYDOWN, VK_MENU, kAltDown);
+    PostMessageW(target, WM_SYSKEYDOWN, key, kAltDown);
+    PostMessageW(target, WM_SYSKEYUP, key, static_cast<LPARAM>(0xE0000001u));
+    PostMessageW(target, WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
+    WaitForTheQueue();
+}
+
+void Form1Driver::SystemCommand(WPARAM command) {
+    PostMessageW(window_, WM_SYSCOMMAND, command, 0);
+    WaitForTheQueue();
+}
+
+bool Form1Driver::InMenuMode() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info)) return false;
+    return (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
+}
+
+void Form1Driver::WaitForTheQueue() const {
+    // Everything posted before is taken once a mark posted after it has come through the queue
     // (a sent message would overtake them): "mt to m3" drawn pressed, then released again.
     const HWND mark = Child("Command1");
     PostMessageW(mark, BM_SETSTATE, TRUE, 0);

@@ -45,6 +45,14 @@ class Form1Driver {
     // A key pressed and released on the control with the focus, as the keyboard sends it
     // (through the program's message loop); returns once the program has taken it.
     void Key(UINT key);
+    // The same with Alt held: Alt down, the key down and up, Alt up, as the keyboard sends
+    // them.
+    void AltKey(UINT key);
+    // A window command (SC_MINIMIZE, SC_RESTORE), as the title bar's buttons send it, run
+    // through the program's queue.
+    void SystemCommand(WPARAM command);
+    // Whether the program's menu bar is in menu mode (a menu highlighted or open).
+    bool InMenuMode() const;
     // Whether the program still runs, waiting up to `patience_ms` for it to end.
     bool RunsAfter(DWORD patience_ms) const;
 
@@ -53,6 +61,8 @@ class Form1Driver {
     DWORD ProcessId() const { return process_.dwProcessId; }
 
   private:
+    // Returns once the program has taken every message posted before.
+    void WaitForTheQueue() const;
     std::vector<Shown> RunToEnd(HWND target, UINT message, WPARAM wp, LPARAM lp);
 
     PROCESS_INFORMATION process_{};

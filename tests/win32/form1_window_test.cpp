@@ -226,7 +226,9 @@ TEST_F(Form1Window, TheFocusComesBackAfterAMessageBox) {
     ASSERT_EQ(shown.size(), 1u) << "no message box came";
     const auto until = GetTickCount64() + 10000;
     while (d.Focus() != d.Child("Text1") && GetTickCount64() < until) Sleep(10);
-    EXPECT_EQ(d.Focus(), d.Child("Text1"));
+    EXPECT_EQ(d.Focus(), d.Child("Text1"))
+        << (d.Focus() == d.Window() ? "the window itself"
+                                    : "control " + std::to_string(GetDlgCtrlID(d.Focus())));
 }
 
 // The keyboard walks the window in the described order, the density basis one stop at the
@@ -320,6 +322,44 @@ TEST_F(Form1Window, EnterInAnOpenListChoosesTheHighlightedEntry) {
     EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(d.Text("Combo2"), "20.2");
     d.SetText("Combo2", "");
+}
+
+// Alt+Down and Alt+Up open and close a list and do nothing else: the Alt release after them
+// leaves the menu bar alone (else Down, Down, Enter would print the window).
+TEST_F(Form1Window, AltDownInAListOpensItAndLeavesTheMenuBarAlone) {
+    Form1Driver& d = *driver;
+    const HWND combo = d.Child("Combo2");
+    const HWND edit = GetWindow(combo, GW_CHILD);
+    for (int i = 0; i < 12 && d.Focus() != edit; ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), edit);
+    d.AltKey(VK_DOWN);
+    const bool opened = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    const bool menuMode = d.InMenuMode();
+    if (menuMode) d.Key(VK_ESCAPE);  // out of the menu bar for the tests after this one
+    EXPECT_TRUE(opened) << "Alt+Down did not open the list";
+    EXPECT_FALSE(menuMode) << "the Alt release put the menu bar in menu mode";
+    d.AltKey(VK_UP);
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) << "Alt+Up left the list open";
+    EXPECT_FALSE(d.InMenuMode());
+    if (d.InMenuMode()) d.Key(VK_ESCAPE);
+    EXPECT_EQ(d.Focus(), edit);
+}
+
+// Minimised and restored, the window gives the focus back to the control that had it, not
+// to itself nor to one that had it before an earlier About box.
+TEST_F(Form1Window, TheFocusComesBackAfterAMinimise) {
+    Form1Driver& d = *driver;
+    for (int i = 0; i < 12 && d.Focus() != d.Child("Command3"); ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), d.Child("Command3"));
+    EXPECT_TRUE(d.Menu("frmAboutItem").empty());  // an About box, closed again with OK
+    if (const HWND box = d.FindOwnWindow(kAboutClass)) d.Press(GetDlgItem(box, IDOK));
+    for (int i = 0; i < 12 && d.Focus() != d.Child("Text1"); ++i) d.Key(VK_TAB);
+    ASSERT_EQ(d.Focus(), d.Child("Text1"));
+    d.SystemCommand(SC_MINIMIZE);
+    d.SystemCommand(SC_RESTORE);
+    const auto until = GetTickCount64() + 10000;
+    while (d.Focus() != d.Child("Text1") && GetTickCount64() < until) Sleep(10);
+    EXPECT_EQ(d.Focus(), d.Child("Text1"));
 }
 
 // Closing the calculator while the About box is open leaves the box up; the program ends
