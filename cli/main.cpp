@@ -35,6 +35,13 @@ namespace {
 // Status codes as sysexits.h numbers them.
 constexpr int kRefused = 2;
 constexpr int kUsage = 64;
+
+// A usage error is its own line and where to find the usage, as a Debian tool says it: the
+// whole usage would bury the line.
+int UsageFault(const char* what) {
+    std::cerr << "table54b-cli: " << what << "\nTry 'table54b-cli --help' for more information.\n";
+    return kUsage;
+}
 constexpr int kDataError = 65;
 constexpr int kNoInput = 66;
 constexpr int kInternal = 70;
@@ -341,11 +348,9 @@ int Run(const std::vector<std::string>& args) {
         }
         throw cli::UsageError("unknown command \"" + cli::Echo(a.verb) + "\"");
     } catch (const cli::UsageError& e) {
-        std::cerr << "table54b-cli: " << e.what() << '\n' << cli::Usage(kVerbs);
-        return kUsage;
+        return UsageFault(e.what());
     } catch (const std::invalid_argument& e) {
-        std::cerr << "table54b-cli: " << e.what() << '\n' << cli::Usage(kVerbs);
-        return kUsage;
+        return UsageFault(e.what());
     }
 }
 

@@ -93,7 +93,11 @@ for args in "" "frobnicate" "calc --quantity 1" "calc --quantity 1 --temperature
     # shellcheck disable=SC2086
     "$cli" $args >/dev/null 2>"$work/err"; status=$?
     check "usage status for '$args'" 64 "$status"
-    grep -q "^Usage:" "$work/err"; check "usage line for '$args'" 0 $?
+    # Its one line, then where the usage is: not the whole usage after it.
+    check "usage error is two lines for '$args'" 2 "$(wc -l <"$work/err" | tr -d ' ')"
+    check "usage error's first line for '$args'" "table54b-cli: " "$(head -1 "$work/err" | cut -c1-14)"
+    check "usage error points to --help for '$args'" "Try 'table54b-cli --help' for more information." \
+        "$(sed -n 2p "$work/err")"
 done
 
 printf 'quantity,temperature,density\n120,25.0,0.8500\n1,2\n120,25.0,0.8500\n' >"$work/ragged.csv"
