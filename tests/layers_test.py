@@ -2,6 +2,7 @@
 """Fails when an #include crosses a layer the wrong way.
 
 usage: layers_test.py SOURCE_DIR
+       layers_test.py --self-test   (the check itself, on small trees of its own)
 
 Each folder is one layer and includes only from itself and the layers below it (as
 CONTRIBUTING.md draws them); the toolkit-free layers include no Qt header, and the Win32
@@ -29,14 +30,28 @@ ALLOWED = {
 CLI_FROM_FRONT_ENDS = {"qt/locale_format.h", "win32/locale_format.h", "win32/utf16.h",
                        "win32/win.h"}
 NO_QT = {"calc", "form", "report", "about", "lib", "win32", "cli"}
+# top-level folders of code that are no layer: they may include any layer
+NOT_LAYERS = {"tests", "bench"}
 
 PROJECT = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[>/]", re.M)
 
 
-def main():
-    root = pathlib.Path(sys.argv[1])
+def unknown_folders(root):
+    """Top-level folders holding C++ that are neither a layer nor known to be none: a new
+    folder must be given its layer before it passes."""
     faults = []
+    for folder in sorted(p for p in root.iterdir() if p.is_dir()):
+        name = folder.name
+        if name in ALLOWED or name in NOT_LAYERS or name.startswith((".", "build")):
+            continue
+        if any(p.suffix in (".cpp", ".h") for p in folder.rglob("*")):
+            faults.append(f"{name}/: a folder of code that has no layer")
+    return faults
+
+
+def check(root):
+    faults = unknown_folders(root)
     for layer, allowed in ALLOWED.items():
         for path in sorted((root / layer).rglob("*")):
             if path.suffix not in (".cpp", ".h"):
@@ -54,6 +69,38 @@ def main():
                     if layer == "cli" and path.name == "locale_option.cpp":
                         continue  # the Linux command line reads locales through QtCore
                     faults.append(f"{where}: includes Qt's <{header}> in a toolkit-free layer")
+    return faults
+
+
+def self_test():
+    """The check on trees of its own: a sound one passes, each fault is found."""
+    import tempfile
+    cases = [
+        ("sound", {"calc/a.h": "", "form/b.cpp": '#include "calc/a.h"\n'}, 0),
+        ("an unknown folder", {"calc/a.h": "", "newlayer/c.cpp": ""}, 1),
+        ("an include from above", {"calc/a.h": '#include "form/b.h"\n', "form/b.h": ""}, 1),
+        ("Qt in the core", {"calc/a.h": "#include <QString>\n"}, 1),
+    ]
+    failed = 0
+    for name, files, want in cases:
+        with tempfile.TemporaryDirectory() as tmp:
+            for rel, text in files.items():
+                path = pathlib.Path(tmp, rel)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text, encoding="utf-8")
+            got = len(check(pathlib.Path(tmp)))
+        if got != want:
+            failed += 1
+            print(f"FAIL {name}: {got} faults, want {want}")
+    if not failed:
+        print("all passed")
+    return 1 if failed else 0
+
+
+def main():
+    if sys.argv[1] == "--self-test":
+        return self_test()
+    faults = check(pathlib.Path(sys.argv[1]))
     for fault in faults:
         print("FAIL", fault)
     if not faults:
