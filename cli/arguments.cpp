@@ -19,11 +19,12 @@ const char kHelpTail[] =
 #ifdef _WIN32
     "Numbers are read and written with the decimal separator of your regional settings\n"
     "and no grouping; --locale NAME (de-DE, en-US, C, ...) uses that locale's\n"
-    "separators as the window does.\n"
+    "separators as the window does, without grouping unless --grouping is given.\n"
 #else
     "Numbers are read and written with \".\" and no grouping; --locale NAME (de_DE,\n"
     "de_DE.UTF-8, en_US, C, ...; a locale the system has, as locale -a lists them) uses\n"
-    "that locale's separators as the window does.\n"
+    "that locale's separators as the window does, without grouping unless --grouping is\n"
+    "given.\n"
 #endif
     "Ranges are written with \".\" always.\n";
 

@@ -217,11 +217,11 @@ std::set<std::string> Joined(std::set<std::string> a, const std::set<std::string
 const cli::Verb kVerbs[] = {
     {"calc",
      {"quantity", "temperature", "density", "correction", "locale"},
-     {"mass", "air", "menu", "printed"},
+     {"mass", "air", "menu", "printed", "grouping"},
      {"quantity", "temperature", "density"},
      0,
      "calc --quantity Q --temperature T --density D [--mass] [--air] [--correction C] [--menu] "
-     "[--printed] [--locale NAME]",
+     "[--printed] [--locale NAME [--grouping]]",
      "  calc    one calculation, as CALCULATE makes it in a newly opened window: the\n"
      "          quantity in m3 at the observed temperature (in tonnes with --mass), the\n"
      "          temperature in C, the density at 15 C in kg/l (in vacuum; --air takes the\n"
@@ -236,7 +236,7 @@ const cli::Verb kVerbs[] = {
     {"explain",
      Joined({"quantity", "temperature", "density", "correction", "locale"},
             cli::kExplain2004Options),
-     {"mass", "air", "menu", "printed", "json"},
+     {"mass", "air", "menu", "printed", "grouping", "json"},
      {},
      0,
      "explain --quantity Q --temperature T --density D [the options of calc] [--json]\n"
@@ -266,10 +266,11 @@ const cli::Verb kVerbs[] = {
      Explain},
     {"batch",
      {"locale", "edition", "commodity"},
-     {"printed", "summary"},
+     {"printed", "grouping", "summary"},
      {},
      1,
-     "batch [FILE] [--printed] [--locale NAME] [--summary] [--edition 2004 --commodity X]",
+     "batch [FILE] [--printed] [--locale NAME [--grouping]] [--summary] [--edition 2004 "
+     "--commodity X]",
      "  batch   the same for every row of a CSV file (standard input without FILE or\n"
      "          with -): header quantity,temperature,density, optionally mode\n"
      "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
@@ -293,11 +294,11 @@ const cli::Verb kVerbs[] = {
      Batch},
     {"table",
      Joined({"density", "temperature", "decimals", "locale"}, cli::kTable2004Options),
-     {"printed"},
+     {"printed", "grouping"},
      {},
      0,
      "table --density FROM:TO:STEP --temperature FROM:TO:STEP [--decimals N] [--printed] "
-     "[--locale NAME]\n"
+     "[--locale NAME [--grouping]]\n"
      "       table54b-cli table --edition 2004 --table T AXIS --temperature FROM:TO:STEP",
      "  table   the factor table as CSV: densities (kg/l, 0.6500 to 1.0750, 4 decimals)\n"
      "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
@@ -312,10 +313,11 @@ const cli::Verb kVerbs[] = {
      Table},
     {"compare",
      {"quantity", "temperature", "density", "commodity", "locale"},
-     {},
+     {"grouping"},
      {"quantity", "temperature", "density"},
      0,
-     "compare --quantity Q --temperature T --density D [--commodity A|B|D] [--locale NAME]",
+     "compare --quantity Q --temperature T --density D [--commodity A|B|D] [--locale NAME "
+     "[--grouping]]",
      "  compare  one ticket (m3 at T C, the density at 15 C in kg/l) under the 1980\n"
      "          window's rule, the 1980 printed tables' rule and the 2004 edition's\n"
      "          table 54 of the commodity (B unless told), as CSV: each factor and volume\n"
@@ -342,6 +344,11 @@ int Run(const std::vector<std::string>& args) {
                                       "\"");
             }
             format = *named;
+        }
+        // Each number one plain field for a script: grouped only when asked for.
+        if (!a.Has("grouping")) {
+            format.group.clear();
+            format.groupSize = 0;
         }
         for (const cli::Verb& verb : kVerbs) {
             if (verb.name == a.verb) return verb.run(a, format);

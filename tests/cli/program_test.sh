@@ -100,6 +100,15 @@ for args in "" "frobnicate" "calc --quantity 1" "calc --quantity 1 --temperature
         "$(sed -n 2p "$work/err")"
 done
 
+# Under a locale each number stays one field: no grouping (and so no quotes) unless asked for.
+printf 'quantity,temperature,density\n1200000,"25,0","0,8500"\n' >"$work/big.csv"
+check "a locale's numbers ungrouped" '1200000,"25,0","0,8500","0,9917","1190040,000","1011534,000","0,849",,' \
+    "$("$cli" batch --locale de_DE "$work/big.csv" | sed -n 2p | tr -d '\r')"
+check "grouped on request" '1200000,"25,0","0,8500","0,9917","1.190.040,000","1.011.534,000","0,849",,' \
+    "$("$cli" batch --locale de_DE --grouping "$work/big.csv" | sed -n 2p | tr -d '\r')"
+check "calc ungrouped under a locale" "$(printf 'volume15\t1190040,000')" \
+    "$("$cli" calc --quantity 1200000 --temperature 25 --density 0,85 --locale de_DE | sed -n 2p)"
+
 printf 'quantity,temperature,density\n120,25.0,0.8500\n1,2\n120,25.0,0.8500\n' >"$work/ragged.csv"
 "$cli" batch "$work/ragged.csv" >"$work/out" 2>"$work/err"; status=$?
 check "ragged row status at the end" 65 "$status"
