@@ -8,6 +8,7 @@
 #include <random>
 
 #include "calc/api2004_tables.h"
+#include "case_name.h"
 
 namespace calc::api2004 {
 namespace {
@@ -28,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundingCase{841.75, 0.1, 841.8}, RoundingCase{-3.05, 0.1, -3.0},
                       // a resolution worked out as 10^-5, a bit either side of the decimal
                       RoundingCase{0.9803551, std::nextafter(1e-5, 0.0), 0.98036},
-                      RoundingCase{0.9803551, std::nextafter(1e-5, 1.0), 0.98036}));
+                      RoundingCase{0.9803551, std::nextafter(1e-5, 1.0), 0.98036}),
+    [](const ::testing::TestParamInfo<RoundingCase>& c) {
+        return testing_names::CaseName(
+            std::to_string(c.param.x) + "_by_" + std::to_string(c.param.resolution), c.index);
+    });
 
 // 11.1.5.3: the printed IPTS-68 temperatures of ITS-90 ones, to their printed digits.
 struct ScaleCase {
@@ -40,13 +45,15 @@ TEST_P(TemperatureScale, GivesThePrintedIpts68Temperature) {
     const ScaleCase c = GetParam();
     EXPECT_NEAR(Ipts68OfF(c.its90F), c.ipts68F, 0.5 * std::pow(10.0, -c.decimals) + 1e-12);
 }
-INSTANTIATE_TEST_SUITE_P(Standard, TemperatureScale,
-                         ::testing::Values(ScaleCase{77.0, 77.0113, 4},
-                                           ScaleCase{58.82, 58.8266, 4},
-                                           ScaleCase{-27.7, -27.712499233089, 12},
-                                           ScaleCase{301.93, 301.993163042978, 12},
-                                           ScaleCase{59.0, 59.006621316269, 12},
-                                           ScaleCase{200.0, 200.043348977974, 12}));
+INSTANTIATE_TEST_SUITE_P(
+    Standard, TemperatureScale,
+    ::testing::Values(ScaleCase{77.0, 77.0113, 4}, ScaleCase{58.82, 58.8266, 4},
+                      ScaleCase{-27.7, -27.712499233089, 12},
+                      ScaleCase{301.93, 301.993163042978, 12}, ScaleCase{59.0, 59.006621316269, 12},
+                      ScaleCase{200.0, 200.043348977974, 12}),
+    [](const ::testing::TestParamInfo<ScaleCase>& c) {
+        return testing_names::CaseName(std::to_string(c.param.its90F), c.index);
+    });
 
 TEST(CommodityRows, ADensityTakesTheLastRowWhoseLowerBoundItReaches) {
     EXPECT_EQ(RowOf(Commodity::B, 770.3519).name, "gasolines");

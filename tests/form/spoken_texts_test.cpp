@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "case_name.h"
+
 namespace form {
 namespace {
 
@@ -51,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Cubic Meters",
                    "Cubic Meters, m3"},
         // A button says its caption; a caption row has no tooltip of its own.
-        SpokenCase{"Command3", {}, "CALCULATE", ""}, SpokenCase{"Option4", {}, "Air", ""}));
+        SpokenCase{"Command3", {}, "CALCULATE", ""}, SpokenCase{"Option4", {}, "Air", ""}),
+    [](const ::testing::TestParamInfo<SpokenCase>& c) {
+        return testing_names::CaseName(std::string(c.param.control) + "_" + c.param.name);
+    });
 
 TEST(Spoken, OnlyTheCaptionsOfTheNamedFieldsRenameThem) {
     EXPECT_EQ(CaptionedBy(Control::Label6)->field, Control::Label14);

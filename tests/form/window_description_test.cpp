@@ -99,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, OpeningTexts,
                                            OpeningCase{Control::Label20, kComma, "Label20"},
                                            OpeningCase{Control::Text1, kComma, ""},
                                            OpeningCase{Control::Combo1, kPoint, ""},
-                                           OpeningCase{Control::Label10, kPoint, ""}));
+                                           OpeningCase{Control::Label10, kPoint, ""}),
+                         [](const ::testing::TestParamInfo<OpeningCase>& c) {
+                             return std::string(NameOf(c.param.control)) +
+                                    (c.param.format.decimal == "," ? "_comma" : "_point");
+                         });
 
 }  // namespace
 }  // namespace form

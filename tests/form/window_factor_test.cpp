@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "calc/calc_error.h"
+#include "case_name.h"
 
 namespace form {
 namespace {
@@ -39,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{"1.0750", "95.0", 0.95022521278522232, 0.95022521278522236},
                       FactorCase{"0.8500", "15.0", 1.0, 1.0},
                       // (0.8 * dt) * alpha; 0.8 * (dt * alpha) would give 0.93864669411404544
-                      FactorCase{"0.8500", "87.7", 0.93864669411404555, 0.93864669411404550}));
+                      FactorCase{"0.8500", "87.7", 0.93864669411404555, 0.93864669411404550}),
+    [](const ::testing::TestParamInfo<FactorCase>& c) {
+        return testing_names::CaseName(std::string(c.param.density) + "_at_" + c.param.temperature);
+    });
 
 TEST(WindowFactorOf, ADensityOutsideTheTableOrATextThatIsNoNumberHasNone) {
     const calc::NumberFormat point{};
