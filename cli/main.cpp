@@ -36,15 +36,16 @@ namespace {
 constexpr int kRefused = 2;
 constexpr int kUsage = 64;
 
+constexpr int kDataError = 65;
+constexpr int kNoInput = 66;
+constexpr int kInternal = 70;
+
 // A usage error is its own line and where to find the usage, as a Debian tool says it: the
 // whole usage would bury the line.
 int UsageFault(const char* what) {
     std::cerr << "table54b-cli: " << what << "\nTry 'table54b-cli --help' for more information.\n";
     return kUsage;
 }
-constexpr int kDataError = 65;
-constexpr int kNoInput = 66;
-constexpr int kInternal = 70;
 constexpr int kOutOfMemory = 71;
 constexpr int kIoError = 74;
 

@@ -11,6 +11,7 @@ front end none either.
 import pathlib
 import re
 import sys
+import tempfile
 
 # layer -> the project folders its files may include from
 ALLOWED = {
@@ -74,7 +75,6 @@ def check(root):
 
 def self_test():
     """The check on trees of its own: a sound one passes, each fault is found."""
-    import tempfile
     cases = [
         ("sound", {"calc/a.h": "", "form/b.cpp": '#include "calc/a.h"\n'}, 0),
         ("an unknown folder", {"calc/a.h": "", "newlayer/c.cpp": ""}, 1),

@@ -71,11 +71,10 @@ class Form1Window : public PrintLookWindow {
     // The window's smallest frame: its controls all in its client area.
     POINT SmallestFrame() const;
     void RunTheRuleTheWidth(int clientWidth);
-    // True when the target is a list of the window that is open: its combo box, the box's
-    // edit field or its list.
-    // The list a message's target belongs to (the list, its edit field or its drop-down), or
-    // null.
+    // The list a message's target belongs to (its combo box, the box's edit field or its
+    // drop-down), or null.
     HWND ListOf(HWND target) const;
+    // True when the target belongs to a list of the window that is open.
     bool InAnOpenList(HWND target) const;
     // Keeps the control with the focus, to give it back when the window is active again.
     void RememberFocus();

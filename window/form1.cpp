@@ -159,9 +159,12 @@ QWidget* Form1::AddControl(const ControlRow& row) {
     }
     if (hidden) w->setVisible(false);
     // A label named by its text tells a screen reader of every new text; one kept hidden
-    // has a fixed name, so that what is not on the screen sends nothing.
-    if (hidden && row.accessibleName.empty()) w->setAccessibleName(ToQString(row.name));
-    if (!row.accessibleName.empty()) w->setAccessibleName(ToQString(row.accessibleName));
+    // has a fixed name (its own), so that what is not on the screen sends nothing.
+    if (!row.accessibleName.empty()) {
+        w->setAccessibleName(ToQString(row.accessibleName));
+    } else if (hidden) {
+        w->setAccessibleName(ToQString(row.name));
+    }
     if (!row.tip.empty()) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             SetResultTip(*label, ToQString(row.tip));
@@ -319,21 +322,15 @@ bool Form1::event(QEvent* event) {
 
 void Form1::NameForScreenReaders() {
     // An input is named by the caption beside it (its buddy), a result by its caption; the
-    // degree marks are drawn as "o" and "C" but said as "°C".
-    for (const ControlRow& row : form::kForm1Controls) {
-        if (row.captionFor.empty()) continue;
-        client_->findChild<QLabel*>(ToQString(row.name))
-            ->setBuddy(client_->findChild<QWidget*>(ToQString(row.captionFor)));
-    }
+    // degree marks are drawn as "o" and "C" but said as "°C". A caption is said as the field
+    // it names is, so that a field's labelled-by relation reads the same name.
     controls_->NameByCaptions();
-    // A caption is said as the field it names is, degree marks included: a screen reader
-    // that follows a field's labelled-by relation reads the same name.
     for (const ControlRow& row : form::kForm1Controls) {
         if (row.captionFor.empty()) continue;
-        const QString field =
-            client_->findChild<QWidget*>(ToQString(row.captionFor))->accessibleName();
-        if (!field.isEmpty())
-            client_->findChild<QLabel*>(ToQString(row.name))->setAccessibleName(field);
+        auto* caption = client_->findChild<QLabel*>(ToQString(row.name));
+        QWidget* field = client_->findChild<QWidget*>(ToQString(row.captionFor));
+        caption->setBuddy(field);
+        if (!field->accessibleName().isEmpty()) caption->setAccessibleName(field->accessibleName());
     }
 }
 

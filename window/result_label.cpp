@@ -23,14 +23,17 @@ QString ResultLabel::ShownText() const {
     return metrics.elidedText(whole, Qt::ElideRight, room);
 }
 
+void ResultLabel::Selectable(bool selectable) {
+    setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);  // which the toolkit gives it with the flags
+}
+
 bool ResultLabel::event(QEvent* event) {
     if (event->type() == QEvent::Enter) {
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setFocusPolicy(Qt::NoFocus);  // which the toolkit gives it with the flags
+        Selectable(true);
     } else if (event->type() == QEvent::Leave && !hasSelectedText() &&
                QApplication::activePopupWidget() == nullptr) {
-        setTextInteractionFlags(Qt::NoTextInteraction);  // its menu, if open, keeps it
-        setFocusPolicy(Qt::NoFocus);
+        Selectable(false);  // its menu, if open, keeps it
     }
     return QLabel::event(event);
 }
@@ -44,8 +47,7 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
         QApplication::clipboard()->setText(drawnSelection ? selectedText() : text());
     });
     menu->addAction(QStringLiteral("Select All"), this, [this] {
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setFocusPolicy(Qt::NoFocus);
+        Selectable(true);
         setSelection(0, static_cast<int>(text().size()));
     });
     menu->popup(event->globalPos());

@@ -21,6 +21,8 @@ class ResultLabel : public QLabel {
     QString ShownText() const;
 
   protected:
+    // The toolkit's text control while the mouse selects in it; never the focus.
+    void Selectable(bool selectable);
     bool event(QEvent* event) override;
     // Copy and Select All, on a cut result too: Copy takes the selection where one is drawn,
     // else the whole number.

@@ -95,6 +95,10 @@ void Form1Driver::Key(UINT key) {
     WaitForTheQueue();
 }
 
+void Form1Driver::TabTo(HWND target) {
+    for (int i = 0; i < 12 && Focus() != target; ++i) Key(VK_TAB);
+}
+
 void Form1Driver::AltKey(UINT key) {
     const HWND target = Focus() != nullptr ? Focus() : window_;
     constexpr LPARAM kAltDown = 1 | (1 << 29);  // the context code: Alt is down

@@ -45,6 +45,8 @@ class Form1Driver {
     // A key pressed and released on the control with the focus, as the keyboard sends it
     // (through the program's message loop); returns once the program has taken it.
     void Key(UINT key);
+    // Tab pressed until the focus is on `target`, at most once round the window.
+    void TabTo(HWND target);
     // The same with Alt held: Alt down, the key down and up, Alt up, as the keyboard sends
     // them.
     void AltKey(UINT key);

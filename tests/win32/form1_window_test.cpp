@@ -204,7 +204,7 @@ TEST_F(Form1Window, EnterOnAButtonReachedWithTabDoesNothing) {
     Form1Driver& d = *driver;
     d.SetText("Text1", "5");
     // The focus to "mt to m3", the first stop of the Tab order, whatever had it.
-    for (int i = 0; i < 12 && d.Focus() != d.Child("Command1"); ++i) d.Key(VK_TAB);
+    d.TabTo(d.Child("Command1"));
     ASSERT_EQ(d.Focus(), d.Child("Command1"));
     d.Key(VK_RETURN);
     EXPECT_EQ(d.Text("Label1"), "Volume at observed temp.") << "Enter switched the mode";
@@ -219,7 +219,7 @@ TEST_F(Form1Window, EnterOnAButtonReachedWithTabDoesNothing) {
 // After a message box the focus is where it was, so that the keyboard goes on from there.
 TEST_F(Form1Window, TheFocusComesBackAfterAMessageBox) {
     Form1Driver& d = *driver;
-    for (int i = 0; i < 12 && d.Focus() != d.Child("Text1"); ++i) d.Key(VK_TAB);
+    d.TabTo(d.Child("Text1"));
     ASSERT_EQ(d.Focus(), d.Child("Text1"));
     d.SetText("Text1", "");
     const std::vector<Shown> shown = d.Menu("mnuCalculateItem");
@@ -241,7 +241,7 @@ TEST_F(Form1Window, TabWalksTheDescribedOrderAndTheArrowsSelectAnOption) {
         return std::string(name).starts_with("Combo") && edit != nullptr ? edit : w;
     };
     auto walk = [&](const char* expectedBasis) {
-        for (int i = 0; i < 12 && d.Focus() != field("Command1"); ++i) d.Key(VK_TAB);
+        d.TabTo(field("Command1"));
         ASSERT_EQ(d.Focus(), field("Command1"));
         const char* order[] = {"Text1",    "Combo2",      "Combo1", "Command3",
                                "Command2", expectedBasis, "Combo3", "Command1"};
@@ -255,7 +255,7 @@ TEST_F(Form1Window, TabWalksTheDescribedOrderAndTheArrowsSelectAnOption) {
     walk("Option3");
     // On the option, Down selects Air, as a click does: the calculation runs, and Up
     // selects Vacuum again.
-    for (int i = 0; i < 12 && d.Focus() != d.Child("Option3"); ++i) d.Key(VK_TAB);
+    d.TabTo(d.Child("Option3"));
     ASSERT_EQ(d.Focus(), d.Child("Option3"));
     d.SetText("Text1", "120");
     d.SetText("Combo2", "25.0");
@@ -266,7 +266,7 @@ TEST_F(Form1Window, TabWalksTheDescribedOrderAndTheArrowsSelectAnOption) {
     EXPECT_FALSE(d.IsChecked("Option3"));
     EXPECT_EQ(d.Text("Label22"), "0.849") << "Air's command did not run";
     walk("Option4");
-    for (int i = 0; i < 12 && d.Focus() != d.Child("Option4"); ++i) d.Key(VK_TAB);
+    d.TabTo(d.Child("Option4"));
     d.Key(VK_UP);
     EXPECT_EQ(d.Focus(), d.Child("Option3"));
     EXPECT_TRUE(d.IsChecked("Option3"));
@@ -280,7 +280,7 @@ TEST_F(Form1Window, AListClosedWithoutAChoiceKeepsTheTypedText) {
     Form1Driver& d = *driver;
     const HWND combo = d.Child("Combo2");
     const HWND edit = GetWindow(combo, GW_CHILD);
-    for (int i = 0; i < 12 && d.Focus() != edit; ++i) d.Key(VK_TAB);
+    d.TabTo(edit);
     ASSERT_EQ(d.Focus(), edit);
     for (const UINT opener : {UINT{VK_F4}, UINT{VK_DOWN}}) {
         d.SetText("Combo2", "-1");
@@ -305,7 +305,7 @@ TEST_F(Form1Window, EnterInAnOpenListChoosesTheHighlightedEntry) {
     Form1Driver& d = *driver;
     const HWND combo = d.Child("Combo2");
     const HWND edit = GetWindow(combo, GW_CHILD);
-    for (int i = 0; i < 12 && d.Focus() != edit; ++i) d.Key(VK_TAB);
+    d.TabTo(edit);
     ASSERT_EQ(d.Focus(), edit);
     d.SetText("Combo2", "20.0");
     d.Key(VK_F4);
@@ -330,7 +330,7 @@ TEST_F(Form1Window, AltDownInAListOpensItAndLeavesTheMenuBarAlone) {
     Form1Driver& d = *driver;
     const HWND combo = d.Child("Combo2");
     const HWND edit = GetWindow(combo, GW_CHILD);
-    for (int i = 0; i < 12 && d.Focus() != edit; ++i) d.Key(VK_TAB);
+    d.TabTo(edit);
     ASSERT_EQ(d.Focus(), edit);
     d.AltKey(VK_DOWN);
     const bool opened = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
@@ -349,11 +349,11 @@ TEST_F(Form1Window, AltDownInAListOpensItAndLeavesTheMenuBarAlone) {
 // to itself nor to one that had it before an earlier About box.
 TEST_F(Form1Window, TheFocusComesBackAfterAMinimise) {
     Form1Driver& d = *driver;
-    for (int i = 0; i < 12 && d.Focus() != d.Child("Command3"); ++i) d.Key(VK_TAB);
+    d.TabTo(d.Child("Command3"));
     ASSERT_EQ(d.Focus(), d.Child("Command3"));
     EXPECT_TRUE(d.Menu("frmAboutItem").empty());  // an About box, closed again with OK
     if (const HWND box = d.FindOwnWindow(kAboutClass)) d.Press(GetDlgItem(box, IDOK));
-    for (int i = 0; i < 12 && d.Focus() != d.Child("Text1"); ++i) d.Key(VK_TAB);
+    d.TabTo(d.Child("Text1"));
     ASSERT_EQ(d.Focus(), d.Child("Text1"));
     d.SystemCommand(SC_MINIMIZE);
     d.SystemCommand(SC_RESTORE);
