@@ -281,7 +281,8 @@ void Form1Window::ReadyForThePage() {
         }
         if (!fitted.whole) {
             kept.text = text;
-            SetWindowTextW(field, StartWithEllipsis(field, text).c_str());
+            SetWindowTextW(field, L"");
+            inLines_.push_back({field, text});
         }
         onScreen_.push_back(std::move(kept));
     }
@@ -296,6 +297,7 @@ void Form1Window::BackFromThePage() {
         if (form::IsResult(RowOf(kept.field))) FitResult(kept.field);  // cut again, if it was
     }
     onScreen_.clear();
+    inLines_.clear();
 }
 
 std::wstring Form1Window::Said::Name(HWND control) const {

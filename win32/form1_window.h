@@ -53,14 +53,15 @@ class Form1Window : public PrintLookWindow {
     HWND Child(std::string_view name) const override;  // a control of the window's by its name
     using PrintLookWindow::Child;                      // and by its identity
     void SetBackground(HWND control, std::optional<COLORREF> colour) override;
-    std::optional<COLORREF> FormBackground() const { return formBackground_; }
+    std::optional<COLORREF> FormBackground() const override { return formBackground_; }
     void SetFormBackground(std::optional<COLORREF> colour) override;
     int Dpi() const override { return layout_->Dpi(); }
     // The quantity and the results as the page shows them, until BackFromThePage: each from
-    // its start, drawn smaller until it fits whole down to the legible size, and one still
-    // wider ending in an ellipsis, so that no cut number reads as whole on paper.
+    // its start, drawn smaller until it fits whole down to the legible size; one still wider
+    // is drawn empty, for the page to set it in lines.
     void ReadyForThePage() override;
     void BackFromThePage() override;
+    std::vector<FieldInLines> FieldsInLines() const override { return inLines_; }
     // What the control's tooltip says now.
     std::wstring TipOf(HWND control) {
         MakeTips();
@@ -109,6 +110,7 @@ class Form1Window : public PrintLookWindow {
         DWORD selection;
     };
     std::vector<AsOnScreen> onScreen_;  // what ReadyForThePage changed
+    std::vector<FieldInLines> inLines_;
     class Said : public SpokenTexts {
       public:
         explicit Said(Form1Window& w) : w_(w) {}

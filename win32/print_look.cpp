@@ -101,19 +101,25 @@ void Win32PrintWindow::PrintImage() {
     HDC source = GetDC(hwnd);
     HDC copy = CreateCompatibleDC(source);
     image.bitmap = CreateCompatibleBitmap(source, image.width, image.height);
+    struct Free {
+        HBITMAP b;
+        ~Free() { DeleteObject(b); }
+    } free{image.bitmap};
     HGDIOBJ old = SelectObject(copy, image.bitmap);
     const BOOL taken = BitBlt(copy, 0, 0, image.width, image.height, source, 0, 0, SRCCOPY);
     SelectObject(copy, old);
     DeleteDC(copy);
     ReleaseDC(hwnd, source);
+    if (!taken) throw PrintError("the window's image could not be taken");
+    const std::vector<FieldInLines> inLines = window_.FieldsInLines();
+    const ClientImage page =
+        inLines.empty() ? image
+                        : SetInLines(hwnd, image, inLines,
+                                     window_.FormBackground().value_or(GetSysColor(COLOR_BTNFACE)));
+    const Free freePage{page.bitmap == image.bitmap ? nullptr : page.bitmap};
     window_.BackFromThePage();
     if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
-    struct Free {
-        HBITMAP b;
-        ~Free() { DeleteObject(b); }
-    } free{image.bitmap};
-    if (!taken) throw PrintError("the window's image could not be taken");
-    printer_->PrintPage(image);
+    printer_->PrintPage(page);
 }
 
 }  // namespace win32

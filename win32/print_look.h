@@ -8,9 +8,11 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "report/print_window.h"
 #include "win32/gdi_printer.h"
+#include "win32/page_lines.h"
 
 namespace win32 {
 
@@ -24,10 +26,13 @@ class PrintLookWindow {
     virtual void SetBackground(HWND control,
                                std::optional<COLORREF> colour) = 0;  // nullopt: normal
     virtual void SetFormBackground(std::optional<COLORREF> colour) = 0;
+    virtual std::optional<COLORREF> FormBackground() const = 0;
     virtual int Dpi() const = 0;
     // The texts as the page shows them, until BackFromThePage.
     virtual void ReadyForThePage() = 0;
     virtual void BackFromThePage() = 0;
+    // The fields the page sets in lines, drawn empty until BackFromThePage.
+    virtual std::vector<FieldInLines> FieldsInLines() const = 0;
 };
 
 COLORREF PaperColour(report::SystemColour colour);

@@ -154,8 +154,6 @@ HFONT FontSizes::At(int tenths) {
     return it->second;
 }
 
-namespace {
-
 int RoomOf(HWND field) {
     RECT client{};
     GetClientRect(field, &client);
@@ -163,8 +161,9 @@ int RoomOf(HWND field) {
     return client.right - client.left - LOWORD(margins) - HIWORD(margins) - 1;
 }
 
-}  // namespace
+namespace {
 
+// The longest start of `text` that, with "…" after it, fits the field's width in its font.
 std::wstring StartWithEllipsis(HWND field, std::wstring_view text) {
     const int room = RoomOf(field);
     HDC dc = GetDC(field);
@@ -182,6 +181,8 @@ std::wstring StartWithEllipsis(HWND field, std::wstring_view text) {
     ReleaseDC(field, dc);
     return shown;
 }
+
+}  // namespace
 
 void ShowCut(HWND field, std::wstring_view whole) {
     const std::wstring shown = StartWithEllipsis(field, whole);

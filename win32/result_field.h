@@ -43,9 +43,8 @@ struct FittedSize {
 FittedSize FitToField(HWND field, std::wstring_view text, FontSizes& sizes, int largest,
                       int smallest);
 
-// The longest start of `text` that, with "…" after it, fits the field's width in its font:
-// a number cut on paper must not read as whole.
-std::wstring StartWithEllipsis(HWND field, std::wstring_view text);
+// The width an edit field's line of text has, inside its margins.
+int RoomOf(HWND field);
 
 // A result too wide for its field at the legible size: the field shows its start with "…"
 // after it, so that no cut number reads as whole on the screen, while its text as asked for

@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "form/window_description.h"
 #include "recording_message_box.h"
 #include "win32/form1_window.h"
 #include "win32/ids.h"
+#include "win32/page_lines.h"
+#include "win32/result_field.h"
 #include "win32/wide_text.h"
 #include "win32/win.h"
 // after win.h, which keeps MessageBox a name of ours
@@ -303,14 +308,17 @@ TEST_F(Form1Fields, OnThePageTheQuantityIsShownFromItsStartAndNoCutNumberReadsAs
         << "the quantity is not shown from its start";
     EXPECT_TRUE(ShownWhole(quantity));
     EXPECT_EQ(WindowText(quantity), "125000.12345");
-    const std::wstring onPage = Wide(WindowText(volume));
-    ASSERT_FALSE(onPage.empty());
-    EXPECT_EQ(onPage.back(), L'\u2026');
-    EXPECT_EQ(Wide(volumeText).substr(0, onPage.size() - 1), onPage.substr(0, onPage.size() - 1));
-    EXPECT_TRUE(ShownWhole(volume));
+    // Too long at the legible size: drawn empty, for the page to set it in lines whole.
+    EXPECT_EQ(Shown(volume), L"");
+    const std::vector<FieldInLines> inLines = window->FieldsInLines();
+    ASSERT_EQ(inLines.size(), 2u);  // the volume and the mass
+    EXPECT_EQ(inLines[0].field, volume);
+    EXPECT_EQ(inLines[0].text, Wide(volumeText));
 
     window->BackFromThePage();
+    EXPECT_TRUE(window->FieldsInLines().empty());
     EXPECT_EQ(WindowText(volume), volumeText);
+    EXPECT_EQ(Shown(volume).back(), L'\u2026');
     EXPECT_EQ(WindowText(quantity), "125000.12345");
     EXPECT_EQ(FontTenths(quantity, window->Dpi()), tenths);
     EXPECT_EQ(SendMessageW(quantity, EM_GETSEL, 0, 0), MAKELRESULT(12, 12));
@@ -392,6 +400,124 @@ TEST_F(Form1Fields, AResultCanBeSelectedAndCopiedButIsNoTabStop) {
     }
     CloseClipboard();
     EXPECT_EQ(copied, L"0.9917");
+}
+
+// The pages a print sends, as pixels.
+class KeptPages : public PagePrinter {
+  public:
+    struct Page {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;  // top-down, 0x00RRGGBB
+        const std::uint32_t* Row(int y) const {
+            return pixels.data() + static_cast<std::size_t>(width) * static_cast<std::size_t>(y);
+        }
+    };
+    void PrintPage(const ClientImage& image) override {
+        Page page{image.width, image.height,
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(image.width) *
+                                             static_cast<std::size_t>(image.height))};
+        BITMAPINFO info{};
+        info.bmiHeader = {
+            sizeof(info.bmiHeader), image.width, -image.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC screen = GetDC(nullptr);
+        const int read = GetDIBits(screen, image.bitmap, 0, static_cast<UINT>(image.height),
+                                   page.pixels.data(), &info, DIB_RGB_COLORS);
+        ReleaseDC(nullptr, screen);
+        EXPECT_EQ(read, image.height);
+        pages.push_back(std::move(page));
+        if (whilePrinting) whilePrinting();
+    }
+    std::vector<Page> pages;
+    std::function<void()> whilePrinting;  // the window still in its print look
+};
+
+class Form1Page : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window = std::make_unique<Form1Window>(
+            GetModuleHandleW(nullptr),
+            Form1Window::Services{.messages = messages, .printer = printer}, SW_SHOWNOACTIVATE);
+    }
+    HWND At(const char* name) const { return window->Child(name); }
+    const KeptPages::Page& PrintAfter(const char* quantity) {
+        SetWindowTextUtf8(At("Text1"), quantity);
+        SetWindowTextUtf8(At("Combo2"), "25.0");
+        SetWindowTextUtf8(At("Combo1"), "0.8500");
+        SendMessageW(At("Command3"), BM_CLICK, 0, 0);
+        SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(MenuId("mnuPintItem"), 0), 0);
+        EXPECT_TRUE(messages->shown.empty());
+        return printer->pages.back();
+    }
+    // The lines a field's whole text takes in its font (the legible size, for a cut result).
+    static std::size_t LinesOf(HWND field, int& lineHeight) {
+        HDC dc = GetDC(field);
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        lineHeight = metrics.tmHeight;
+        const std::size_t n = BrokenIntoLines(dc, Wide(WindowText(field)), RoomOf(field)).size();
+        SelectObject(dc, old);
+        ReleaseDC(field, dc);
+        return n;
+    }
+    RECT InClient(HWND field) const {
+        RECT r{};
+        GetWindowRect(field, &r);
+        MapWindowPoints(nullptr, window->Handle(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+
+    std::shared_ptr<form::testing::RecordingMessageBox> messages =
+        std::make_shared<form::testing::RecordingMessageBox>();
+    std::shared_ptr<KeptPages> printer = std::make_shared<KeptPages>();
+    std::unique_ptr<Form1Window> window;
+};
+
+// Paper shows every digit: a result too long for its field at the legible size is set in
+// lines, its field growing downwards and the rows below it moving down, unchanged.
+TEST_F(Form1Page, AResultTooLongAtTheLegibleSizeIsSetInLinesAndTheRowsBelowMoveDown) {
+    const KeptPages::Page shortPage = PrintAfter("120");
+    const HWND volume = At("Label13"), mass = At("Label14");
+    int line = 0;
+    std::size_t volumeLines = 0, massLines = 0;
+    printer->whilePrinting = [&] {  // measured in the page's borders
+        volumeLines = LinesOf(volume, line);
+        massLines = LinesOf(mass, line);
+    };
+    const KeptPages::Page longPage = PrintAfter("1e300");
+    ASSERT_GT(volumeLines, 1u);
+    ASSERT_GT(massLines, 1u);
+    const int grown = line * static_cast<int>(volumeLines - 1 + massLines - 1);
+    ASSERT_EQ(longPage.width, shortPage.width);
+    ASSERT_EQ(longPage.height, shortPage.height + grown)
+        << volumeLines << " and " << massLines << " lines of " << line << " px";
+
+    // Below both results the two pages are the same rows.
+    const int below = std::max(InClient(volume).bottom, InClient(mass).bottom);
+    for (int y = below; y < shortPage.height; ++y) {
+        ASSERT_TRUE(std::equal(shortPage.Row(y), shortPage.Row(y) + shortPage.width,
+                               longPage.Row(y + grown)))
+            << "row " << y << " did not move down whole";
+    }
+    // Ink in each of the volume's lines.
+    RECT format{};
+    SendMessageW(volume, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    MapWindowPoints(volume, window->Handle(), reinterpret_cast<POINT*>(&format), 2);
+    const RECT field = InClient(volume);
+    const int moved =
+        InClient(mass).bottom < field.top ? line * static_cast<int>(massLines - 1) : 0;
+    for (std::size_t i = 0; i < volumeLines; ++i) {
+        int dark = 0;
+        const int top = format.top + moved + line * static_cast<int>(i);
+        for (int y = top; y < top + line; ++y) {
+            for (int x = field.left; x < field.right; ++x) {
+                const std::uint32_t p = longPage.Row(y)[x];
+                dark += ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) < 3 * 100;
+            }
+        }
+        EXPECT_GT(dark, 0) << "line " << i << " of the volume has no ink";
+    }
 }
 
 }  // namespace
