@@ -143,6 +143,55 @@ Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alp
     return Fault::None;
 }
 
+namespace {
+
+// ρ_o / CTPL(ρ60) - ρ60: zero at the density at 60 °F sought.
+double Excess(Commodity c, double rho60, double rhoObserved, double tF, double pPsig,
+              double alpha60) {
+    return rhoObserved / StepsAt(c, rho60, tF, pPsig, alpha60).ctpl - rho60;
+}
+
+// Where Newton's method cannot go on (pinned at an end of the range, or its derivative
+// turning at the start): the range's ends bracket the root, or there is none in the range.
+Found Bisected(Commodity c, double rhoObserved, double tF, double pPsig, double alpha60,
+               int passes) {
+    Found f;
+    double low = LowestDensity(c), high = kHighestDensity;
+    const double atLow = Excess(c, low, rhoObserved, tF, pPsig, alpha60);
+    const double atHigh = Excess(c, high, rhoObserved, tF, pPsig, alpha60);
+    if (!std::isfinite(atLow) || !std::isfinite(atHigh)) {
+        f.fault = Fault::NoConvergence;
+        return f;
+    }
+    if (atLow == 0 || atHigh == 0) {
+        f.rho60 = atLow == 0 ? low : high;
+    } else if (!(std::signbit(atLow) != std::signbit(atHigh))) {
+        f.fault = Fault::Density;  // the density at 60 °F it gives lies outside the range
+        return f;
+    } else {
+        const bool risingAtLow = atLow < 0;
+        while (high - low > kConverged) {
+            const double mid = low + (high - low) / 2;
+            if (mid <= low || mid >= high) break;
+            const double e = Excess(c, mid, rhoObserved, tF, pPsig, alpha60);
+            ++passes;
+            if (e == 0) {
+                low = high = mid;
+            } else if ((e < 0) == risingAtLow) {
+                low = mid;
+            } else {
+                high = mid;
+            }
+        }
+        f.rho60 = low + (high - low) / 2;
+    }
+    f.iterations = passes;
+    f.at = StepsAt(c, f.rho60, tF, pPsig, alpha60);
+    return f;
+}
+
+}  // namespace
+
 Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, double alpha60) {
     Found f;
     f.fault = CheckState(c, tF, pPsig, alpha60);
@@ -160,7 +209,9 @@ Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, 
             s.alpha60 * s.B * s.deltaT * (1.0 + 1.6 * s.alpha60 * (s.deltaT + kDelta60));
         const double dPressure = 2.0 * s.cpl * s.pressure * s.fp * (7.93920 + 0.02326 * s.tStar) /
                                  (s.rhoStar * s.rhoStar);
-        const double step = e / (1.0 + dAlpha - dPressure);
+        const double slope = 1.0 + dAlpha - dPressure;
+        if (!(slope > 0)) break;  // no step toward the root from here
+        const double step = e / slope;
         rho60 = ClampedToRange(c, rho60 + step);
         if (std::fabs(step) < kConverged) {
             f.rho60 = rho60;
@@ -169,7 +220,7 @@ Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, 
             return f;
         }
     }
-    f.fault = Fault::NoConvergence;
+    f = Bisected(c, rhoObserved, tF, pPsig, alpha60, kMostPasses);
     return f;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
 #include "form/calc_result.h"
+#include "form/ticket_2004.h"
 
 namespace cli {
 
@@ -159,17 +160,26 @@ bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view
         out.message = "the quantity is below 0";
         return false;
     }
-    const double working = r.air ? density - correction : density;
-    double ctpl = 0;
-    const api::Fault fault =
-        api::FactorToBase(e.commodity, 15, working * 1000.0, t, 0.0, alpha, ctpl);
-    if (fault != api::Fault::None) {
-        out.message = api::TextOf(fault);
+    form::Request2004 q;
+    q.commodity = e.commodity;
+    q.kind = form::Request2004::Density::Rho15;
+    q.kgPerLitre = true;
+    q.density = r.air ? density - correction : density;
+    q.temperature = t;
+    q.celsius = true;
+    q.base = 15;
+    if (e.commodity == api::Commodity::C) q.alpha60 = alpha;
+    if (!r.mass) q.volume = quantity;
+    const form::Ticket2004 ticket = form::Calculate2004(q);
+    if (ticket.message) {
+        out.message = *ticket.message;
         return false;
     }
-    const double vcf = api::RoundedFactor(ctpl);
-    const double volume15 = r.mass ? quantity / working : quantity * vcf;
-    const double result = r.mass ? volume15 / vcf : volume15 * working;
+    const form::Outcome2004& o = *ticket.outcome;
+    const double working = q.density;
+    const double vcf = o.ctplRounded;
+    const double volume15 = r.mass ? quantity / working : *o.volumeBase;
+    const double result = r.mass ? volume15 / vcf : quantity * vcf * working;
     if (!std::isfinite(volume15) || !std::isfinite(result)) {
         out.message = "the result is beyond the range of a double";
         return false;

@@ -1,14 +1,18 @@
 #include "cli/commands_2004.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <iostream>
 #include <string>
 
 #include "calc/api2004.h"
 #include "calc/api2004_tables.h"
+#include "cli/csv.h"
 #include "cli/tables_2004.h"
 #include "form/calc_result.h"
 #include "form/explain_2004.h"
+#include "form/ticket_2004.h"
 
 namespace cli {
 namespace {
@@ -16,30 +20,38 @@ namespace {
 namespace api = calc::api2004;
 constexpr int kRefused = 2;
 
-double NumberOption(const Arguments& a, const std::string& name) {
-    try {
-        return calc::ParseNumber(a.values.at(name));
-    } catch (const std::exception&) {
-        throw UsageError("--" + name + " takes a number, not \"" + Echo(a.values.at(name)) + "\"");
-    }
+double NumberOption(const Arguments& a, const std::string& name, const calc::NumberFormat& format) {
+    if (const std::optional<double> x = calc::ReadNumber(a.values.at(name), format)) return *x;
+    throw UsageError("--" + name + " takes a number, not \"" + Echo(a.values.at(name)) + "\"");
 }
 
-std::optional<double> OptionalNumber(const Arguments& a, const std::string& name) {
+std::optional<double> OptionalNumber(const Arguments& a, const std::string& name,
+                                     const calc::NumberFormat& format) {
     if (!a.values.contains(name)) return std::nullopt;
-    return NumberOption(a, name);
+    return NumberOption(a, name, format);
 }
 
-api::Commodity CommodityOption(const Arguments& a, const char* fallback) {
-    const std::string name = a.values.contains("commodity") ? a.values.at("commodity") : fallback;
+// The commodity of a 2004 verb: B, the refined products of Table 54B, unless told.
+api::Commodity CommodityOption(const Arguments& a) {
+    const std::string name = a.values.contains("commodity") ? a.values.at("commodity") : "B";
     const auto c = api::CommodityNamed(name);
     if (!c) throw UsageError("--commodity takes A, B, C or D, not \"" + Echo(name) + "\"");
     return *c;
 }
 
-form::Request2004 RequestOf(const Arguments& a) {
+// An option the request does not use is refused, not ignored.
+void Unused(const Arguments& a, std::initializer_list<const char*> names, const std::string& why) {
+    for (const char* name : names) {
+        if (a.Has(name)) throw UsageError("--" + std::string(name) + " " + why);
+    }
+}
+
+form::Request2004 RequestOf(const Arguments& a, const calc::NumberFormat& format) {
     using Density = form::Request2004::Density;
+    Unused(a, {"quantity", "density", "correction", "mass", "air", "menu", "printed", "grouping"},
+           "is not an option of explain --edition 2004");
     form::Request2004 q;
-    q.commodity = CommodityOption(a, "A");
+    q.commodity = CommodityOption(a);
     constexpr std::array<std::pair<const char*, Density>, 8> kDensities = {{
         {"rho60", Density::Rho60},
         {"api60", Density::Api60},
@@ -54,18 +66,60 @@ form::Request2004 RequestOf(const Arguments& a) {
         if (!a.values.contains(name)) continue;
         if (q.kind != Density::None) throw UsageError("give one density, not two");
         q.kind = kind;
-        q.density = NumberOption(a, name);
+        q.density = NumberOption(a, name, format);
     }
-    q.temperature = OptionalNumber(a, "temperature");
-    q.observedTemperature = OptionalNumber(a, "observed-temperature");
+    if (a.values.contains("round")) {
+        if (!a.values.contains("resolution")) throw UsageError("--round needs --resolution");
+        if (q.kind != Density::None) throw UsageError("--round takes no density");
+        Unused(a,
+               {"commodity", "temperature", "observed-temperature", "unit", "pressure",
+                "observed-pressure", "pressure-unit", "alpha60", "base", "volume"},
+               "is not used by --round");
+        q.rounding =
+            std::pair{NumberOption(a, "round", format), NumberOption(a, "resolution", format)};
+        return q;
+    }
+    Unused(a, {"resolution"}, "goes with --round");
+    const bool observed = q.kind == Density::RhoObserved || q.kind == Density::ApiObserved ||
+                          q.kind == Density::RdObserved;
+    if (q.kind == Density::None) {
+        Unused(a,
+               {"commodity", "observed-temperature", "pressure", "observed-pressure",
+                "pressure-unit", "alpha60", "base", "volume"},
+               "needs a density (--temperature alone converts it to IPTS-68)");
+    }
+    if (!observed) {
+        Unused(a, {"observed-temperature", "observed-pressure"}, "goes with an observed density");
+    } else if (a.Has("observed-pressure") && !a.Has("observed-temperature")) {
+        throw UsageError("--observed-pressure goes with --observed-temperature");
+    } else if (a.Has("observed-temperature") && a.Has("pressure") && !a.Has("temperature")) {
+        throw UsageError(
+            "--pressure is the tank's, with --temperature; the observed density's is "
+            "--observed-pressure");
+    }
+    if (q.kind != Density::None && !observed && !a.Has("temperature")) {
+        throw UsageError("explain --edition 2004 needs --temperature");
+    }
+    if (observed && !a.Has("temperature") && !a.Has("observed-temperature")) {
+        throw UsageError("an observed density needs --observed-temperature");
+    }
+    q.base = q.kind == Density::Rho15 ? 15 : q.kind == Density::Rho20 ? 20 : 60;
+    if (a.values.contains("base")) {
+        const std::string base = a.values.at("base");
+        if (base != "15" && base != "20" && base != "60") {
+            throw UsageError("--base takes 60, 15 or 20, not \"" + Echo(base) + "\"");
+        }
+        q.base = std::stoi(base);
+    }
+    q.temperature = OptionalNumber(a, "temperature", format);
+    q.observedTemperature = OptionalNumber(a, "observed-temperature", format);
     const std::string unit = a.values.contains("unit") ? a.values.at("unit") : "";
     if (!unit.empty() && unit != "F" && unit != "C") throw UsageError("--unit takes F or C");
-    // A metric base takes °C unless told otherwise.
-    const bool metric =
-        q.kind == Density::Rho15 || q.kind == Density::Rho20 || a.values.contains("base");
+    // A metric base, or a density at one, takes °C unless told otherwise.
+    const bool metric = q.base != 60 || q.kind == Density::Rho15 || q.kind == Density::Rho20;
     q.celsius = unit == "C" || (unit.empty() && metric);
-    q.pressure = OptionalNumber(a, "pressure").value_or(0.0);
-    q.observedPressure = OptionalNumber(a, "observed-pressure").value_or(0.0);
+    q.pressure = OptionalNumber(a, "pressure", format).value_or(0.0);
+    q.observedPressure = OptionalNumber(a, "observed-pressure", format).value_or(0.0);
     const std::string p = a.values.contains("pressure-unit") ? a.values.at("pressure-unit") : "psi";
     if (p == "psi") {
         q.unit = form::PressureUnit::Psi;
@@ -76,37 +130,32 @@ form::Request2004 RequestOf(const Arguments& a) {
     } else {
         throw UsageError("--pressure-unit takes psi, bar or kPa");
     }
-    q.alpha60 = OptionalNumber(a, "alpha60");
-    if (q.commodity == api::Commodity::C && !q.alpha60) {
+    q.alpha60 = OptionalNumber(a, "alpha60", format);
+    if (q.commodity == api::Commodity::C && !q.alpha60 && q.kind != Density::None) {
         throw UsageError("--commodity C needs --alpha60");
     }
-    if (a.values.contains("base")) {
-        const std::string base = a.values.at("base");
-        if (base != "15" && base != "20" && base != "60") throw UsageError("--base takes 15 or 20");
-        q.base = std::stoi(base);
+    if (q.commodity != api::Commodity::C && q.alpha60) {
+        throw UsageError(
+            "--alpha60 is for --commodity C only (A, B and D take it from their rows)");
     }
-    if (q.kind == Density::Rho20) q.base = 20;
-    if (q.kind == Density::Rho15) q.base = 15;
-    q.volume = OptionalNumber(a, "volume");
-    if (a.values.contains("round")) {
-        if (!a.values.contains("resolution")) throw UsageError("--round needs --resolution");
-        q.rounding = std::pair{NumberOption(a, "round"), NumberOption(a, "resolution")};
-    }
+    q.volume = OptionalNumber(a, "volume", format);
+    // 11.1.6.3: a volume measured at the observed state, given at 60 F and at the tank's.
+    q.volumeAtObserved = observed && q.temperature && q.observedTemperature && q.base == 60;
     return q;
 }
 
 }  // namespace
 
-int Explain2004(const Arguments& a, std::ostream& out) {
-    const form::Explanation2004 e = form::Explain2004(RequestOf(a));
+int Explain2004(const Arguments& a, const calc::NumberFormat& format, std::ostream& out) {
+    const form::Ticket2004 t = form::Calculate2004(RequestOf(a, format));
     if (a.flags.contains("json")) {
-        out << form::Explanation2004Json(e) << '\n';
-    } else if (e.message) {
-        std::cerr << "table54b-cli: " << *e.message << '\n';
+        out << form::Explanation2004Json(t) << '\n';
+    } else if (t.message) {
+        std::cerr << "table54b-cli: " << *t.message << '\n';
     } else {
-        out << form::Explanation2004Lines(e);
+        out << form::Explanation2004Lines(t);
     }
-    return e.message ? kRefused : 0;
+    return t.message ? kRefused : 0;
 }
 
 int Table2004Command(const Arguments& a, std::ostream& out) {
@@ -125,44 +174,95 @@ int Table2004Command(const Arguments& a, std::ostream& out) {
     return 0;
 }
 
+namespace {
+
+// A CSV line of fields, each quoted where it needs it (a locale's comma).
+void CsvLine(std::ostream& out, std::initializer_list<std::string_view> fields) {
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first) out << ',';
+        first = false;
+        if (!NeedsQuotes(field)) {
+            out << field;
+            continue;
+        }
+        out << '"';
+        for (const char ch : field) out << (ch == '"' ? "\"\"" : std::string(1, ch));
+        out << '"';
+    }
+    out << '\n';
+}
+
+// A result the window wrote, read back as the number it shows: its groups dropped.
+double ShownNumber(std::string text, const calc::NumberFormat& format) {
+    if (!format.group.empty()) {
+        for (std::size_t at = text.find(format.group); at != std::string::npos;
+             at = text.find(format.group, at)) {
+            text.erase(at, format.group.size());
+        }
+    }
+    calc::NumberFormat plain = format;
+    plain.group.clear();
+    return calc::ParseNumber(text, plain);
+}
+
+}  // namespace
+
 int Compare(const Arguments& a, const calc::NumberFormat& format, std::ostream& out) {
+    const api::Commodity c = CommodityOption(a);
+    if (c == api::Commodity::C) {
+        throw UsageError("compare takes --commodity A, B or D (C needs an alpha60 of its own)");
+    }
     form::CalcRequest request;
     request.quantity = a.values.at("quantity");
     request.temperature = a.values.at("temperature");
     request.density = a.values.at("density");
     const form::CalcResult window = form::ResultsOf(request, format);
     if (window.message) {
-        out << window.message->title << ": " << window.message->prompt << '\n';
+        std::cerr << "table54b-cli: " << window.message->title << ": " << window.message->prompt
+                  << '\n';
         return kRefused;
     }
     request.printed = true;
     const form::CalcResult printed = form::ResultsOf(request, format);
-    const double quantity = calc::ParseNumber(request.quantity, format);
-    const double t = calc::ParseNumber(request.temperature, format);
-    const double density = calc::ParseNumber(request.density, format) * 1000.0;
-    const api::Commodity c = CommodityOption(a, "B");
-    // Table 54 of the commodity: the factor to 15 °C at 0 gauge, rounded as printed.
-    double ctl = 0;
-    const bool refused = c == api::Commodity::C ||
-                         api::FactorToBase(c, 15, density, t, 0.0, 0.0, ctl) != api::Fault::None;
-    const double vcf1980 = calc::ParseNumber(window.vcf, format);
-    const double volume1980 = calc::ParseNumber(window.volume15, format);
-    out << "edition,rule,vcf,volume15,vcf_difference,volume15_difference\n";
-    out << "1980,window," << CellText(vcf1980, 4) << ',' << CellText(volume1980, 3) << ",,\n";
-    const double vcfPrinted = calc::ParseNumber(printed.vcf, format);
-    const double volumePrinted = calc::ParseNumber(printed.volume15, format);
-    out << "1980,printed," << CellText(vcfPrinted, 4) << ',' << CellText(volumePrinted, 3) << ','
-        << CellText(vcfPrinted - vcf1980, 4) << ',' << CellText(volumePrinted - volume1980, 3)
-        << '\n';
-    if (refused) {
-        out << "2004," << (c == api::Commodity::C ? "C" : "refused") << ",,,,\n";
+    // The 2004 ticket of the same figures: the density at 15 C, the factor to 15 C at 0 gauge.
+    form::Request2004 q;
+    q.commodity = c;
+    q.kind = form::Request2004::Density::Rho15;
+    q.kgPerLitre = true;
+    q.density = calc::ParseNumber(request.density, format);
+    q.temperature = calc::ParseNumber(request.temperature, format);
+    q.celsius = true;
+    q.base = 15;
+    q.volume = calc::ParseNumber(request.quantity, format);
+    const form::Ticket2004 t = form::Calculate2004(q);
+    if (t.message) {  // before any line: a refused ticket writes no part of its table
+        std::cerr << "table54b-cli: 2004: " << *t.message << '\n';
         return kRefused;
     }
-    const double vcf2004 = api::RoundedFactor(ctl);
-    const double volume2004 = api::Rounded(quantity * vcf2004, 0.001);
+    const double vcf1980 = ShownNumber(window.vcf, format);
+    const double volume1980 = ShownNumber(window.volume15, format);
+    const double vcfPrinted = ShownNumber(printed.vcf, format);
+    const double volumePrinted = ShownNumber(printed.volume15, format);
+    const auto fixed = [&format](double x, int decimals) {  // a difference keeps its sign
+        return (x < 0 ? "-" : "") + calc::FormatFixed(std::fabs(x), decimals, format);
+    };
+    // A difference of two figures of 15 digits, to the last digit they both have.
+    const auto difference = [&fixed](double x, double y, int decimals) {
+        const double larger = std::max(std::fabs(x), std::fabs(y));
+        const double unit = larger > 0 ? std::pow(10.0, std::floor(std::log10(larger)) - 14) : 0;
+        double d = x - y;
+        if (unit > std::pow(10.0, -decimals)) d = std::round(d / unit) * unit;
+        return fixed(d, decimals);
+    };
+    out << "edition,rule,vcf,volume15,vcf_difference,volume15_difference\n";
+    CsvLine(out, {"1980", "window", window.vcf, window.volume15, "", ""});
+    CsvLine(out, {"1980", "printed", printed.vcf, printed.volume15, fixed(vcfPrinted - vcf1980, 4),
+                  fixed(volumePrinted - volume1980, 3)});
+    const form::Outcome2004& o = *t.outcome;
     const char letter[] = {static_cast<char>('A' + static_cast<int>(c)), 0};
-    out << "2004," << letter << ',' << CellText(vcf2004, 5) << ',' << CellText(volume2004, 3) << ','
-        << CellText(vcf2004 - vcf1980, 5) << ',' << CellText(volume2004 - volume1980, 3) << '\n';
+    CsvLine(out, {"2004", letter, fixed(o.ctplRounded, 5), fixed(*o.volumeBase, 3),
+                  fixed(o.ctplRounded - vcf1980, 5), difference(*o.volumeBase, volume1980, 3)});
     return 0;
 }
 

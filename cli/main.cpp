@@ -168,7 +168,7 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
 }
 
 int Explain(const cli::Arguments& a, const calc::NumberFormat& format) {
-    if (Edition2004(a)) return cli::Explain2004(a, std::cout);
+    if (Edition2004(a)) return cli::Explain2004(a, format, std::cout);
     Require1980(a, {"quantity", "temperature", "density"});
     const form::Explanation e = form::Explain(RequestOf(a), format);
     const bool json = a.flags.contains("json");

@@ -1,28 +1,10 @@
 #include "form/explain.h"
 
+#include "form/json_text.h"
 #include "form/shortest_number.h"
 
 namespace form {
 namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 // How α is made from d, written from the group's row: "(186.9696 / d) / d + 0.4862 / d".
 std::string AlphaOperation(calc::ProductRange group) {
@@ -53,18 +35,18 @@ Explanation Explain(const CalcRequest& request, const calc::NumberFormat& format
 
 std::string ExplanationJson(const Explanation& e) {
     if (e.message) {
-        return "{\"message\":" + Quoted(e.message->prompt) +
-               ",\"title\":" + Quoted(e.message->title) +
+        return "{\"message\":" + JsonQuoted(e.message->prompt) +
+               ",\"title\":" + JsonQuoted(e.message->title) +
                ",\"number\":" + std::to_string(e.message->number) + "}";
     }
     std::string json = "{";
     auto number = [&json](const char* key, double x) {
         json += json.size() > 1 ? "," : "";
-        json += Quoted(key) + ":" + Shortest(x);
+        json += JsonQuoted(key) + ":" + JsonNumber(x);
     };
     auto text = [&json](const char* key, std::string_view value) {
         json += json.size() > 1 ? "," : "";
-        json += Quoted(key) + ":" + Quoted(value);
+        json += JsonQuoted(key) + ":" + JsonQuoted(value);
     };
     number("quantity", e.used.quantity);
     text("mode", e.mass ? "mass" : "volume");

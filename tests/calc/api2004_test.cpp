@@ -121,12 +121,47 @@ TEST(DensityFromObserved, IsTheDensityWhoseCtplGivesTheObservedOne) {
     EXPECT_GT(found, 3800);
 }
 
-TEST(DensityFromObserved, PinnedAtTheRangesEndItDoesNotConverge) {
-    // 723.45 kg/m3 of a lubricating oil at 0.42 C: its density at 60 F would be below 800.9.
-    EXPECT_EQ(Rho60OfObserved(Commodity::D, 723.45, FahrenheitOf(0.42), 0).fault,
-              Fault::NoConvergence);
+// A density whose density at 60 F lies outside the commodity's range is refused as such, not
+// as an iteration that does not converge.
+struct OutsideCase {
+    const char* name;
+    Commodity c;
+    double observed, tF, psig;
+};
+class OutsideTheRange : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(OutsideTheRange, IsADensityOutsideTheRange) {
+    const OutsideCase& c = GetParam();
+    EXPECT_EQ(Rho60OfObserved(c.c, c.observed, c.tF, c.psig).fault, Fault::Density);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Observed, OutsideTheRange,
+    ::testing::Values(
+        // 723.45 kg/m3 of a lubricating oil at 0.42 C: its density at 60 F would be below 800.9.
+        OutsideCase{"LightLubricant", Commodity::D, 723.45, FahrenheitOf(0.42), 0},
+        OutsideCase{"LightProduct", Commodity::B, 500, 68, 0},
+        OutsideCase{"HeavyProduct", Commodity::B, 1300, 59, 0},
+        OutsideCase{"HeavyCrude", Commodity::A, 5000, 60, 0},
+        OutsideCase{"Huge", Commodity::B, 1e308, 60, 0},
+        OutsideCase{"LightFromABase", Commodity::B, 300, 60, 0}),
+    [](const ::testing::TestParamInfo<OutsideCase>& c) { return std::string(c.param.name); });
+
+TEST(DensityFromObserved, AStateOutsideItsRangeIsRefusedFirst) {
     EXPECT_EQ(Rho60OfObserved(Commodity::A, 823.7, -58.05, 0).fault, Fault::Temperature);
     EXPECT_EQ(Rho60OfObserved(Commodity::B, 823.7, 60, 1500.12).fault, Fault::Pressure);
+}
+
+// Near 300 F and 1,500 psi Newton's method cannot start from the clamped density (its
+// derivative is negative there), yet rho60 CTPL(rho60) = rho_o has a root: it is found.
+TEST(DensityFromObserved, ARootNewtonCannotStartTowardIsFound) {
+    const double alpha = 0.0008205135028375003;
+    const Found f = Rho60OfObserved(Commodity::C, 610.0, FahrenheitOf(147.8067), 1477.66, alpha);
+    ASSERT_EQ(f.fault, Fault::None);
+    EXPECT_NEAR(f.rho60 * f.at.ctpl, 610.0, 610.0 * 1e-12);
+    double at20 = 0;
+    ASSERT_EQ(DensityAtBase(Commodity::C, 20, 610.0, 147.8067, 1477.66, alpha, at20), Fault::None);
+    EXPECT_NEAR(at20, 735.64, 0.005);
 }
 
 // The factor to a metric base and the density at it undo each other, and at the base itself

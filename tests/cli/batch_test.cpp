@@ -349,8 +349,9 @@ TEST(Batch, RowsOfThe2004EditionTakeTheirCommoditysTable) {
               "120,25.0,0.8500,,diesel,,0.9917,119.004,101.153,0.849,,\r\n"
               "120,25.0,0.8500,2005,,,,,,,edition must be 1980 or 2004,11\r\n"
               "120,25.0,0.8500,2004,diesel,,,,,,\"commodity must be A, B, C or D\",12\r\n"
-              "120,200,0.8500,2004,B,,,,,,the temperature is outside -58 to 302 F,13\r\n"
-              "120,25.0,0.5000,2004,B,,,,,,the density at 60 F does not converge,13\r\n"
+              "120,200,0.8500,2004,B,,,,,,the temperature is outside -50 to 150 C,13\r\n"
+              "120,25.0,0.5000,2004,B,,,,,,the density at 60 F it gives is outside 0.6106 to "
+              "1.1635 kg/l,13\r\n"
               "120,25.0,0.8500,2004,C,,,,,,alpha60 (per F) is no number,13\r\n");
     EXPECT_EQ(summary.Line(),
               "11 rows read, 6 computed, 5 refused (code 11: 1, code 12: 1, code 13: 3), 0 "

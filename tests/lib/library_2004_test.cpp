@@ -26,11 +26,11 @@ TEST(Library2004, TheFactorAndTheDensityAreTheProceduresDoubles) {
                     ASSERT_EQ(t54b_2004_factor(c, base, rho, t, 300, 0, &got), T54B_OK);
                     EXPECT_EQ(got, want);
                     // An observed lubricant light and cold enough has no density at 60 F in
-                    // its range: the library says so as the procedure does.
+                    // its range: the library says the density is outside, as the procedure does.
                     const bool found = api::DensityAtBase(commodity, base, rho, t, 300, 0, want) ==
                                        api::Fault::None;
                     EXPECT_EQ(t54b_2004_density_at_base(c, base, rho, t, 300, 0, &got),
-                              found ? T54B_OK : T54B_NO_CONVERGENCE);
+                              found ? T54B_OK : T54B_DENSITY_OUTSIDE_TABLE);
                     if (found) {
                         EXPECT_EQ(got, want);
                     }
@@ -73,7 +73,7 @@ TEST(Library2004, ArraysGiveEachCellWhatItGivesAlone) {
             EXPECT_TRUE(std::isnan(out[i]));
         }
     }
-    EXPECT_EQ(status[2], T54B_NO_CONVERGENCE);  // pinned at 1163.5
+    EXPECT_EQ(status[2], T54B_DENSITY_OUTSIDE_TABLE);  // its density at 60 F above 1163.5
     EXPECT_EQ(status[3], T54B_TEMPERATURE_OUTSIDE_RANGE);
     EXPECT_EQ(status[4], T54B_NOT_FINITE);
     ASSERT_EQ(t54b_2004_density_at_base_array(rho.size(), 'A', 60, rho.data(), t.data(), nullptr, 0,
@@ -95,7 +95,14 @@ TEST(Library2004, BadCallsReturnTheirStatusAndWriteNothing) {
     EXPECT_EQ(t54b_2004_factor('C', 60, 850, 60, 0, 1e-3, &out), T54B_ALPHA_OUTSIDE_RANGE);
     EXPECT_EQ(t54b_2004_factor('A', 60, 850, std::numeric_limits<double>::infinity(), 0, 0, &out),
               T54B_NOT_FINITE);
-    EXPECT_EQ(t54b_2004_density_at_base('D', 15, 723.45, 0.42, 0, 0, &out), T54B_NO_CONVERGENCE);
+    EXPECT_EQ(t54b_2004_density_at_base('D', 15, 723.45, 0.42, 0, 0, &out),
+              T54B_DENSITY_OUTSIDE_TABLE);
+    EXPECT_EQ(t54b_2004_factor('B', 15, 500, 20, 0, 0, &out), T54B_DENSITY_OUTSIDE_TABLE);
+    for (const double observed : {300.0, 5000.0, 1e308}) {
+        EXPECT_EQ(t54b_2004_density_at_base('B', 60, observed, 60, 0, 0, &out),
+                  T54B_DENSITY_OUTSIDE_TABLE)
+            << observed;
+    }
     EXPECT_EQ(t54b_2004_table("54E", 925, 40, &out), T54B_BAD_CHOICE);
     EXPECT_EQ(t54b_2004_table("54B", 925, 160, &out), T54B_TEMPERATURE_OUTSIDE_RANGE);
     EXPECT_EQ(t54b_2004_table("54C", 0.002, 40, &out), T54B_ALPHA_OUTSIDE_RANGE);
