@@ -1,0 +1,134 @@
+"""One 2004 ticket through the command line's verbs: every option used or refused, a refusal
+a refusal (status 2, its reason, valid JSON), the same figures from explain, batch and compare.
+
+Usage: ticket_2004_test.py CLI
+"""
+import csv
+import io
+import json
+import math
+import random
+import subprocess
+import sys
+import unittest
+
+CLI = None
+EXPLAIN = ["explain", "--edition", "2004"]
+
+
+def run(*args, stdin=None):
+    return subprocess.run([CLI, *args], capture_output=True, text=True, input=stdin)
+
+
+def explained(*args):
+    r = run(*EXPLAIN, *args, "--json")
+    return r.returncode, json.loads(r.stdout) if r.stdout else None, r.stderr
+
+
+class OptionsAreUsed(unittest.TestCase):
+    def test_base_60_is_fahrenheit(self):
+        status, j, _ = explained("--commodity", "B", "--rho60", "850", "--temperature", "60",
+                                 "--base", "60")
+        self.assertEqual(status, 0)
+        self.assertEqual(j["t_f"], 60)
+        self.assertEqual(j["ctpl_rounded"], 1)
+
+    def test_the_factor_is_at_the_tanks_temperature(self):
+        base = ["--commodity", "B", "--rho-observed", "827.3", "--observed-temperature", "35",
+                "--unit", "C", "--base", "15", "--volume", "1000"]
+        factors = {t: explained(*base, "--temperature", t)[1]["ctpl_rounded"]
+                   for t in ("20", "50", "35")}
+        self.assertEqual(len(set(factors.values())), 3, factors)
+        lab = explained(*base)[1]  # no tank temperature: the tank is at the lab's
+        self.assertEqual(lab["ctpl_rounded"], factors["35"])
+
+    def test_a_density_at_60_f_goes_to_a_metric_base(self):
+        at60 = explained("--commodity", "B", "--rho60", "850", "--temperature", "30",
+                         "--base", "15")[1]
+        at15 = explained("--commodity", "B", "--rho15", "850", "--temperature", "30")[1]
+        self.assertNotEqual(at60["ctpl_rounded"], at15["ctpl_rounded"])
+        self.assertEqual(at60["rho_60"], 850)
+        self.assertAlmostEqual(at60["rho_T"], 850 * at60["ctl_60"], places=9)
+
+    def test_a_density_at_15_goes_to_the_base_asked_for(self):
+        to20 = explained("--commodity", "B", "--rho15", "850", "--temperature", "20",
+                         "--base", "20")[1]
+        self.assertEqual(to20["ctpl_rounded"], 1)  # at the base itself
+
+    def test_unused_and_conflicting_options_are_usage_errors(self):
+        rho60 = ["--commodity", "B", "--rho60", "850", "--temperature", "60"]
+        for args, named in (
+                (["--rho-observed", "719.57", "--observed-temperature", "27.2", "--pressure",
+                  "82.2"], "--pressure"),
+                (rho60 + ["--alpha60", "0.0005"], "--alpha60"),
+                (rho60 + ["--quantity", "100"], "--quantity"),
+                (rho60 + ["--printed"], "--printed"),
+                (rho60 + ["--observed-temperature", "60"], "--observed-temperature"),
+                (rho60 + ["--base", "25"], "--base"),
+                (["--round", "1.5", "--resolution", "1", "--temperature", "60"], "--temperature")):
+            with self.subTest(args=args):
+                r = run(*EXPLAIN, *args)
+                self.assertEqual(r.returncode, 64, r.stdout + r.stderr)
+                self.assertIn(named, r.stderr)
+
+
+class RefusalsAreRefusals(unittest.TestCase):
+    def test_a_density_outside_the_range_says_so_and_names_it(self):
+        for args, words in ((["--commodity", "B", "--rho15", "1300", "--temperature", "20"],
+                             "610.6 to 1163.5 kg/m3"),
+                            (["--commodity", "D", "--rho60", "700", "--temperature", "60"],
+                             "800.9 to 1163.5 kg/m3"),
+                            (["--commodity", "A", "--api60", "150", "--temperature", "60"],
+                             "API gravity")):
+            with self.subTest(args=args):
+                status, j, _ = explained(*args)
+                self.assertEqual(status, 2)
+                self.assertIn("outside", j["message"])
+                self.assertIn(words, j["message"])
+
+    def test_no_input_is_an_internal_error(self):
+        for args in (["--round", "1", "--resolution", "0"],
+                     ["--round", "1e308", "--resolution", "1e-10"],
+                     ["--commodity", "B", "--rho60", "800", "--temperature", "0", "--volume",
+                      "1.79e308"],
+                     ["--temperature", "1e300"]):
+            with self.subTest(args=args):
+                r = run(*EXPLAIN, *args, "--json")
+                self.assertEqual(r.returncode, 2, r.stderr)
+                self.assertIn("message", json.loads(r.stdout))
+
+    def test_compare_refuses_on_standard_error(self):
+        r = run("compare", "--quantity", "-1", "--temperature", "25", "--density", "0.85")
+        self.assertEqual(r.returncode, 2)
+        self.assertEqual(r.stdout, "")
+        self.assertNotEqual(r.stderr, "")
+        r = run("compare", "--quantity", "1e308", "--temperature", "10", "--density", "0.85")
+        self.assertIn(r.returncode, (0, 2), r.stderr)
+
+
+class OneTicketOneAnswer(unittest.TestCase):
+    def test_explain_batch_and_compare_give_the_same_volume(self):
+        rng = random.Random(20270104)
+        tickets = [("150", "25", "0.85"), ("12.5", "41.25", "0.9253")]
+        for _ in range(30):
+            tickets.append((f"{rng.uniform(1, 5000):.3f}", f"{rng.uniform(-10, 90):.2f}",
+                            f"{rng.uniform(0.66, 1.07):.4f}"))
+        rows = "\n".join(",".join(t) for t in tickets)
+        batch = run("batch", "--edition", "2004", stdin="quantity,temperature,density\n" + rows)
+        self.assertEqual(batch.returncode, 0, batch.stderr)
+        batched = list(csv.DictReader(io.StringIO(batch.stdout)))
+        for (q, t, d), row in zip(tickets, batched):
+            with self.subTest(ticket=(q, t, d)):
+                cmp = {r["rule"]: r for r in csv.DictReader(io.StringIO(
+                    run("compare", "--quantity", q, "--temperature", t, "--density", d).stdout))}
+                j = explained("--commodity", "B", "--rho15", str(float(d) * 1000), "--temperature",
+                              t, "--volume", q)[1]
+                self.assertEqual(row["vcf"], cmp["B"]["vcf"])
+                self.assertEqual(row["volume15"], cmp["B"]["volume15"])
+                self.assertEqual(float(row["vcf"]), j["ctpl_rounded"])
+                self.assertEqual(f'{j["volume_base_rounded"]:.3f}', row["volume15"])
+
+
+if __name__ == "__main__":
+    CLI = sys.argv.pop(1)
+    unittest.main()
