@@ -169,8 +169,22 @@ int Table2004Command(const Arguments& a, std::ostream& out) {
     if (!a.values.contains(axis))
         throw UsageError("table " + a.values.at("table") + " needs --" + axis);
     if (!a.values.contains("temperature")) throw UsageError("table needs --temperature");
-    RunTable2004(*table, ParseAxis(a.values.at(axis), axis),
-                 ParseAxis(a.values.at("temperature"), "temperature"), out);
+    const Axis rows = ParseAxis(a.values.at(axis), axis);
+    const Axis temperatures = ParseAxis(a.values.at("temperature"), "temperature");
+    if (static_cast<double>(rows.values.size()) * static_cast<double>(temperatures.values.size()) >
+        static_cast<double>(kMostTableCells)) {
+        throw UsageError("a table has at most " + std::to_string(kMostTableCells) + " cells");
+    }
+    const auto within = [](const Axis& values, const AxisRange& range, const std::string& name) {
+        for (const double x : values.values) {
+            if (!(x >= range.low && x <= range.high)) {
+                throw UsageError("--" + name + " must lie within " + range.text);
+            }
+        }
+    };
+    within(temperatures, TemperatureRange(*table), "temperature");
+    if (const std::optional<AxisRange> range = RowRange(*table)) within(rows, *range, axis);
+    RunTable2004(*table, rows, temperatures, out);
     return 0;
 }
 

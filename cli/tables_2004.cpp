@@ -11,9 +11,11 @@
 namespace cli {
 namespace {
 
-int DecimalsOf(std::string_view text) {
-    const std::size_t point = text.find('.');
-    return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+// The fewest decimals that write x exactly as it was read (0.1 from "1e-1": 1).
+int DecimalsOf(double x) {
+    int d = 0;
+    while (d < 15 && calc::RoundHalfEven(x, d) != x) ++d;
+    return d;
 }
 
 }  // namespace
@@ -40,7 +42,9 @@ Axis ParseAxis(std::string_view text, std::string_view what) {
     try {
         for (std::string_view p : parts) {
             n.push_back(calc::ParseNumber(p));
-            axis.decimals = std::max(axis.decimals, DecimalsOf(p));
+            if (!std::isfinite(n.back()) || std::fabs(n.back()) >= 1e15)
+                throw std::invalid_argument(bad);
+            axis.decimals = std::max(axis.decimals, DecimalsOf(n.back()));
         }
     } catch (const std::exception&) {
         throw std::invalid_argument(bad);
@@ -53,6 +57,49 @@ Axis ParseAxis(std::string_view text, std::string_view what) {
         axis.values.push_back(calc::RoundHalfEven(n[0] + i * n[2], std::min(axis.decimals, 15)));
     }
     return axis;
+}
+
+namespace {
+
+namespace api = calc::api2004;
+
+bool InFahrenheit(const api::Table& table) { return table.number < 53; }
+
+std::string Text(double x) { return calc::NumberText(x); }
+
+}  // namespace
+
+AxisRange TemperatureRange(const api::Table& table) {
+    if (InFahrenheit(table)) {
+        return {api::kLowestTemperatureF, api::kHighestTemperatureF, "-58 to 302 (F)"};
+    }
+    return {-50.0, 150.0, "-50 to 150 (C)"};
+}
+
+std::optional<AxisRange> RowRange(const api::Table& table) {
+    const bool atBase =
+        table.number == 6 || table.number == 24 || table.number == 54 || table.number == 60;
+    if (!atBase) return std::nullopt;
+    if (table.commodity == api::Commodity::C) {  // per F in 6C and 24C, per C in 54C and 60C
+        const double scale = InFahrenheit(table) ? 1.0 : 1.8;
+        const double low = api::kLowestAlpha60 * scale, high = api::kHighestAlpha60 * scale;
+        return AxisRange{low, high,
+                         Text(low) + " to " + Text(high) + (scale == 1.0 ? " per F" : " per C")};
+    }
+    const double low = api::LowestDensity(table.commodity), high = api::kHighestDensity;
+    if (table.number == 6) {  // API gravity: the lighter, the higher
+        const double lowApi = calc::RoundHalfEven(api::ApiOfDensity(high), 1);
+        const double highApi = calc::RoundHalfEven(api::ApiOfDensity(low), 1);
+        return AxisRange{lowApi, highApi, Text(lowApi) + " to " + Text(highApi) + " API"};
+    }
+    if (table.number == 24) {
+        const double lowRd = calc::RoundHalfEven(api::RelativeOfDensity(low), 4);
+        const double highRd = calc::RoundHalfEven(api::RelativeOfDensity(high), 4);
+        return AxisRange{lowRd, highRd, Text(lowRd) + " to " + Text(highRd)};
+    }
+    // 54 and 60: a density at 15 or 20 C whose density at 60 F is in the range; the range at
+    // the base is a little wider or narrower, so the cell itself decides near its ends.
+    return std::nullopt;
 }
 
 void RunTable2004(const calc::api2004::Table& table, const Axis& rows, const Axis& temperatures,

@@ -2,6 +2,7 @@
 
 // The 2004 edition's tables as the command line writes them (calc/api2004_tables.h).
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -21,6 +22,20 @@ struct Axis {
     int decimals = 0;
 };
 Axis ParseAxis(std::string_view text, std::string_view what);
+
+// The most cells a table may have: as many as the largest 1980 table (4,251 densities by
+// 1,131 temperatures).
+inline constexpr std::size_t kMostTableCells = 4251 * 1131;
+
+// The values an axis may take, and how its message writes them.
+struct AxisRange {
+    double low, high;
+    std::string text;
+};
+AxisRange TemperatureRange(const calc::api2004::Table& table);
+// The rows' range where the rows are at the base (6, 24, 54, 60; alpha for C); nothing for
+// observed rows, whose density at 60 F decides.
+std::optional<AxisRange> RowRange(const calc::api2004::Table& table);
 
 // The table as CSV: a header with the axis's name and the temperatures, a row per value.
 void RunTable2004(const calc::api2004::Table& table, const Axis& rows, const Axis& temperatures,

@@ -106,6 +106,34 @@ class RefusalsAreRefusals(unittest.TestCase):
         self.assertIn(r.returncode, (0, 2), r.stderr)
 
 
+class Tables(unittest.TestCase):
+    def table(self, *args):
+        return run("table", "--edition", "2004", *args)
+
+    def test_an_axis_value_is_read_in_any_form_and_computed_as_given(self):
+        exp = self.table("--table", "54B", "--density", "850", "--temperature", "0:1:1e-1")
+        plain = self.table("--table", "54B", "--density", "850", "--temperature", "0.0:1.0:0.1")
+        self.assertEqual(exp.returncode, 0, exp.stderr)
+        self.assertEqual(exp.stdout, plain.stdout)
+        self.assertTrue(exp.stdout.startswith("density,0.0,0.1,0.2,"), exp.stdout)
+        a = self.table("--table", "6C", "--alpha", "5e-4", "--temperature", "100").stdout
+        b = self.table("--table", "6C", "--alpha", "0.0005", "--temperature", "100").stdout
+        self.assertEqual(a, b)
+        self.assertIn("0.97988", a)
+
+    def test_too_many_cells_or_a_value_outside_the_range_is_a_usage_error(self):
+        for args, named in ((["--table", "6A", "--api", "0:100:0.001", "--temperature",
+                              "0:300:0.003"], "cells"),
+                            (["--table", "6A", "--api", "120", "--temperature", "60"], "--api"),
+                            (["--table", "54B", "--density", "850", "--temperature", "200"],
+                             "--temperature")):
+            with self.subTest(args=args):
+                r = self.table(*args)
+                self.assertEqual(r.returncode, 64)
+                self.assertEqual(r.stdout, "")
+                self.assertIn(named, r.stderr)
+
+
 class OneTicketOneAnswer(unittest.TestCase):
     def test_explain_batch_and_compare_give_the_same_volume(self):
         rng = random.Random(20270104)
