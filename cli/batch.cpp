@@ -32,11 +32,25 @@ enum Column {
     kEdition,
     kCommodity,
     kAlpha60,
+    kObservedDensity,
+    kObservedTemperature,
+    kObservedPressure,
+    kPressure,
     kColumns
 };
-constexpr std::array<std::string_view, kColumns> kColumnNames = {
-    "quantity",   "temperature", "density",   "mode",   "basis",
-    "correction", "edition",     "commodity", "alpha60"};
+constexpr std::array<std::string_view, kColumns> kColumnNames = {"quantity",
+                                                                 "temperature",
+                                                                 "density",
+                                                                 "mode",
+                                                                 "basis",
+                                                                 "correction",
+                                                                 "edition",
+                                                                 "commodity",
+                                                                 "alpha60",
+                                                                 "observed_density",
+                                                                 "observed_temperature",
+                                                                 "observed_pressure",
+                                                                 "pressure"};
 
 char LowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -90,6 +104,7 @@ Header ReadHeader(const std::vector<std::string_view>& names, long line) {
         header.at[c] = i;
     }
     for (Column c : {kQuantity, kTemperature, kDensity}) {
+        if (c == kDensity && header.at[kObservedDensity]) continue;  // 2004: either density
         if (!header.at[c]) {
             throw CsvError(line,
                            "the header has no column \"" + std::string(kColumnNames[c]) + "\"");
@@ -129,31 +144,51 @@ const Refusal* EditionOf(const Header& h, const std::vector<std::string_view>& r
     return nullptr;
 }
 
-// The texts of a 2004 row: its factor to 15 °C (table 54 of its commodity, at 0 gauge), the
-// volume at 15 °C and the result as the window's steps make them from the working density,
-// or the reason the procedure refuses it.
+// The texts of a 2004 row: its factor to the base (15 °C unless told) at the tank's
+// temperature and pressure, the volume at the base and the result as the window's steps make
+// them, the density at the base and the passes that found it; or the reason the procedure
+// refuses it. The density is at 15 °C, less the correction in air, or observed at the
+// observed temperature and pressure.
 struct Row2004 {
-    std::array<std::string, 4> texts;  // vcf, volume15, result, density_air
+    std::array<std::string, 6> texts;  // vcf, volume15, result, density_air, density_base,
+                                       // iterations
     std::string message;
 };
-bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view alpha60,
+struct Fields2004 {
+    std::string_view alpha60, observedDensity, observedTemperature, observedPressure, pressure;
+};
+bool Calculate2004(const CalcRequest& r, const BatchEdition& e, const Fields2004& f,
                    const calc::NumberFormat& format, Row2004& out) {
     namespace api = calc::api2004;
-    auto number = [&](const std::string& text, const char* what, double& x) {
+    auto number = [&](std::string_view text, const char* what, double& x) {
         const std::optional<double> read = calc::ReadNumber(text, format);
         if (!read) out.message = std::string(what) + " is no number";
         x = read.value_or(0.0);
         return read.has_value();
     };
+    const bool observed = !Trimmed(f.observedDensity).empty();
     double quantity = 0, t = 0, density = 0, correction = 0.001, alpha = 0;
-    if (!number(r.quantity, "the quantity", quantity) ||
-        !number(r.temperature, "the temperature", t) ||
-        !number(r.density, "the density", density)) {
+    double observedT = 0, observedP = 0, p = 0;
+    if (observed && !Trimmed(r.density).empty()) {
+        out.message = "give density or observed_density, not both";
         return false;
     }
+    if (!number(r.quantity, "the quantity", quantity) ||
+        !number(r.temperature, "the temperature", t) ||
+        !(observed ? number(f.observedDensity, "the observed density", density)
+                   : number(r.density, "the density", density))) {
+        return false;
+    }
+    if (observed && !number(f.observedTemperature, "the observed temperature", observedT)) {
+        return false;
+    }
+    if (!Trimmed(f.observedPressure).empty() &&
+        !number(f.observedPressure, "the observed pressure", observedP)) {
+        return false;
+    }
+    if (!Trimmed(f.pressure).empty() && !number(f.pressure, "the pressure", p)) return false;
     if (r.correction && !number(*r.correction, "the correction", correction)) return false;
-    if (e.commodity == api::Commodity::C &&
-        !number(std::string(alpha60), "alpha60 (per F)", alpha)) {
+    if (e.commodity == api::Commodity::C && !number(f.alpha60, "alpha60 (per F)", alpha)) {
         return false;
     }
     if (quantity < 0) {
@@ -162,12 +197,18 @@ bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view
     }
     form::Request2004 q;
     q.commodity = e.commodity;
-    q.kind = form::Request2004::Density::Rho15;
     q.kgPerLitre = true;
-    q.density = r.air ? density - correction : density;
+    q.kind = observed ? form::Request2004::Density::RhoObserved : form::Request2004::Density::Rho15;
+    q.density = observed || !r.air ? density : density - correction;
     q.temperature = t;
-    q.celsius = true;
-    q.base = 15;
+    q.pressure = p;
+    if (observed) {
+        q.observedTemperature = observedT;
+        q.observedPressure = observedP;
+    }
+    q.celsius = e.celsius;
+    q.unit = e.pressureUnit;
+    q.base = e.base;
     if (e.commodity == api::Commodity::C) q.alpha60 = alpha;
     if (!r.mass) q.volume = quantity;
     const form::Ticket2004 ticket = form::Calculate2004(q);
@@ -176,7 +217,8 @@ bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view
         return false;
     }
     const form::Outcome2004& o = *ticket.outcome;
-    const double working = q.density;
+    // The density the window's steps take: the one at 15 °C as given, else the one at the base.
+    const double working = !observed && e.base == 15 ? q.density : o.densityBase / 1000.0;
     const double vcf = o.ctplRounded;
     const double volume15 = r.mass ? quantity / working : *o.volumeBase;
     const double result = r.mass ? volume15 / vcf : quantity * vcf * working;
@@ -187,7 +229,9 @@ bool Calculate2004(const CalcRequest& r, const BatchEdition& e, std::string_view
     out.texts[0] = calc::FormatFixed(vcf, 5, format);
     out.texts[1] = calc::FormatFixed(volume15, 3, format);
     out.texts[2] = calc::FormatFixed(result, 3, format);
-    out.texts[3] = calc::NumberText(density - correction, format);
+    out.texts[3] = calc::NumberText((observed ? working : density) - correction, format);
+    out.texts[4] = calc::NumberText(o.densityBase / 1000.0, format);
+    out.texts[5] = std::to_string(o.iterations);
     return true;
 }
 
@@ -254,6 +298,10 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     std::string record;
     std::vector<std::string_view> fields(row.begin(), row.end());
     for (const ResultColumn& column : kResultColumns) fields.push_back(column.name);
+    // A run that may hold 2004 rows gives each the density at the base and the passes.
+    const bool columns2004 = edition.is2004 || header.at[kEdition].has_value();
+    if (columns2004) fields.insert(fields.end(), {"density_base", "iterations"});
+    const std::size_t resultCount = kResultColumns.size() + (columns2004 ? 2 : 0);
     fields.push_back("message");
     fields.push_back("code");
     AppendCsvRecord(record, fields);
@@ -295,8 +343,8 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
             if (plain.empty()) fields.assign(row.begin(), row.end());
             ++counts.rows;
             // A row refused before or by the calculation: no results, its message and code.
-            const auto refuse = [&fields](std::string_view message, int code) {
-                fields.insert(fields.end(), kResultColumns.size(), std::string_view());
+            const auto refuse = [&fields, resultCount](std::string_view message, int code) {
+                fields.insert(fields.end(), resultCount, std::string_view());
                 fields.insert(fields.end(), {message, kCodeTexts[static_cast<std::size_t>(code)]});
             };
             if (row.size() != header.size) {
@@ -314,8 +362,11 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                 ++counts.refused[static_cast<std::size_t>(unknown->code)];
                 refuse(unknown->message, unknown->code);
             } else if (rowEdition.is2004) {
-                if (Calculate2004(request, rowEdition, header.Field(row, kAlpha60), format,
-                                  row2004)) {
+                const Fields2004 more{
+                    header.Field(row, kAlpha60), header.Field(row, kObservedDensity),
+                    header.Field(row, kObservedTemperature), header.Field(row, kObservedPressure),
+                    header.Field(row, kPressure)};
+                if (Calculate2004(request, rowEdition, more, format, row2004)) {
                     ++counts.computed;
                     fields.insert(fields.end(), row2004.texts.begin(), row2004.texts.end());
                     fields.insert(fields.end(), {"", ""});
@@ -333,7 +384,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                 // texts, which under such separators no field quotes, written in place.
                 if (!plain.empty() && plainSeparators) {
                     std::array<const form::CalcWrite*, kResultColumns.size()> shown{};
-                    std::size_t most = plain.size() + shown.size() + 4;
+                    std::size_t most = plain.size() + shown.size() + 6;
                     for (std::size_t i = 0; i < shown.size(); ++i) {
                         shown[i] = outcome.LastWriteTo(kResultColumns[i].label);
                         if (shown[i] != nullptr) most += form::MostBytesOf(*shown[i], format);
@@ -343,7 +394,8 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                         *at++ = ',';
                         if (write != nullptr) at = form::TextAt(*write, format, at);
                     }
-                    at = std::copy_n(",,\r\n", 4, at);
+                    at =
+                        columns2004 ? std::copy_n(",,,,\r\n", 6, at) : std::copy_n(",,\r\n", 4, at);
                     used = static_cast<std::size_t>(at - text.data());
                     handOverIfDue();
                     continue;
@@ -352,7 +404,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                     form::ShownTextTo(results[i], outcome, kResultColumns[i].label, format);
                 }
                 fields.insert(fields.end(), results.begin(), results.end());
-                fields.insert(fields.end(), {"", ""});
+                fields.insert(fields.end(), resultCount - results.size() + 2, std::string_view());
             }
             record.clear();
             AppendCsvFields(record, plain, fields);

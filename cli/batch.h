@@ -7,6 +7,7 @@
 
 #include "calc/api2004.h"
 #include "calc/numeric_text.h"
+#include "form/ticket_2004.h"
 
 namespace cli {
 
@@ -23,6 +24,10 @@ inline constexpr int kLastCode = kRefused2004Code;
 struct BatchEdition {
     bool is2004 = false;
     calc::api2004::Commodity commodity = calc::api2004::Commodity::B;
+    // The 2004 rows' base and units: 15 °C, temperatures in °C, pressures in psi (gauge).
+    int base = 15;
+    bool celsius = true;
+    form::PressureUnit pressureUnit = form::PressureUnit::Psi;
 };
 
 // How a batch went: the rows read, and what became of them.
@@ -48,8 +53,12 @@ struct BatchSummary {
 // and WriteError as soon as a row cannot be written. printed: every row with the printed
 // tables' α. `summary`, when given, is kept up to date row by row, also when it throws.
 // A row of the 2004 edition (an edition column, or `edition` for rows without one) takes the
-// factor to 15 °C of its commodity's table 54 (commodity and alpha60 columns, or the
-// defaults): vcf to 5 decimals, the volume at 15 °C and the result to 3.
+// factor to the base (15 °C unless told) of its commodity (commodity and alpha60 columns, or
+// the defaults) at the tank's temperature and pressure (column pressure, 0 unless given),
+// from the density at 15 °C or from observed_density at observed_temperature and
+// observed_pressure: vcf to 5 decimals, the volume at the base and the result to 3. A run
+// that may hold 2004 rows (`edition` says 2004, or the file has an edition column) writes
+// density_base and iterations after density_air.
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
               bool printed = false, BatchSummary* summary = nullptr, BatchEdition edition = {});
 

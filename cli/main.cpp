@@ -127,10 +127,44 @@ void Require1980(const cli::Arguments& a, std::initializer_list<const char*> nam
 int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     cli::BatchEdition edition;
     edition.is2004 = Edition2004(a);
+    for (const char* only2004 : {"commodity", "base", "unit", "pressure-unit"}) {
+        if (a.Has(only2004) && !edition.is2004) {
+            throw cli::UsageError("--" + std::string(only2004) + " goes with --edition 2004");
+        }
+    }
+    if (edition.is2004 && a.Has("printed")) {
+        throw cli::UsageError("--printed is the 1980 printed tables' rule, not one of 2004's");
+    }
     if (a.values.contains("commodity")) {
         const auto c = calc::api2004::CommodityNamed(a.values.at("commodity"));
         if (!c) throw cli::UsageError("--commodity takes A, B, C or D");
         edition.commodity = *c;
+    }
+    if (a.values.contains("base")) {
+        const std::string& base = a.values.at("base");
+        if (base != "15" && base != "20" && base != "60") {
+            throw cli::UsageError("--base takes 60, 15 or 20, not \"" + cli::Echo(base) + "\"");
+        }
+        edition.base = std::stoi(base);
+    }
+    if (a.values.contains("unit")) {
+        const std::string& unit = a.values.at("unit");
+        if (unit != "C" && unit != "F") throw cli::UsageError("--unit takes F or C");
+        edition.celsius = unit == "C";
+    } else {
+        edition.celsius = edition.base != 60;
+    }
+    if (a.values.contains("pressure-unit")) {
+        const std::string& p = a.values.at("pressure-unit");
+        if (p == "psi") {
+            edition.pressureUnit = form::PressureUnit::Psi;
+        } else if (p == "bar") {
+            edition.pressureUnit = form::PressureUnit::Bar;
+        } else if (p == "kPa" || p == "kpa") {
+            edition.pressureUnit = form::PressureUnit::KPa;
+        } else {
+            throw cli::UsageError("--pressure-unit takes psi, bar or kPa");
+        }
     }
     const std::string file = a.files.empty() ? "-" : a.files.front();
     const std::string name = file == "-" ? "standard input" : cli::Echo(file, std::string::npos);
@@ -266,12 +300,12 @@ const cli::Verb kVerbs[] = {
      "          input: status 2, its reason on standard error, or {\"message\": ...}.\n",
      Explain},
     {"batch",
-     {"locale", "edition", "commodity"},
+     {"locale", "edition", "commodity", "base", "unit", "pressure-unit"},
      {"printed", "grouping", "summary"},
      {},
      1,
      "batch [FILE] [--printed] [--locale NAME [--grouping]] [--summary] [--edition 2004 "
-     "--commodity X]",
+     "[--commodity A|B|C|D] [--base 15|20|60] [--unit C|F] [--pressure-unit psi|bar|kPa]]",
      "  batch   the same for every row of a CSV file (standard input without FILE or\n"
      "          with -): header quantity,temperature,density, optionally mode\n"
      "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
@@ -287,11 +321,18 @@ const cli::Verb kVerbs[] = {
      "          a terminal as standard error) ends with one line there: rows read,\n"
      "          computed, refused by code, malformed.\n"
      "          --edition 2004 (or a column edition, 1980 or 2004, row by row): the\n"
-     "          factor of the 2004 edition's table 54 for the commodity (--commodity, or\n"
-     "          a column commodity: A, B, C with a column alpha60 per F, or D; B unless\n"
-     "          told), shown to 5 decimals; the volume at 15 C and the result as for\n"
-     "          1980. Codes 11 and 12: an edition or commodity it does not know; 13: the\n"
-     "          2004 procedure refuses the row (its reason is the message).\n",
+     "          2004 edition's factor for the commodity (--commodity, or a column\n"
+     "          commodity: A, B, C with a column alpha60 per F, or D; B unless told) to\n"
+     "          the base (--base: 15 C unless told) at the row's temperature and the\n"
+     "          column pressure (gauge, 0 unless given; --unit, --pressure-unit), shown\n"
+     "          to 5 decimals; the volume at the base (the quantity times that factor,\n"
+     "          to 0.001, a half to the even) and the result as for 1980. The density is\n"
+     "          the one at 15 C in kg/l, or observed_density (kg/l) at\n"
+     "          observed_temperature and observed_pressure (a density meter's, or a\n"
+     "          hydrometer's already corrected for its glass). Such a run adds\n"
+     "          density_base (kg/l) and iterations after density_air. Codes 11 and 12:\n"
+     "          an edition or commodity it does not know; 13: the 2004 procedure\n"
+     "          refuses the row (its reason is the message).\n",
      Batch},
     {"table",
      Joined({"density", "temperature", "decimals", "locale"}, cli::kTable2004Options),

@@ -9,6 +9,7 @@
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
 #include "cli/locale_option.h"
+#include "form/ticket_2004.h"
 
 namespace cli {
 namespace {
@@ -340,22 +341,72 @@ TEST(Batch, RowsOfThe2004EditionTakeTheirCommoditysTable) {
     RunBatch(in, out, kPlainFormat, false, &summary, defaults);
     EXPECT_EQ(out.str(),
               "quantity,temperature,density,edition,commodity,alpha60,vcf,volume15,result,"
-              "density_air,message,code\r\n"
-              "1000,41.25,0.9253,2004,A,,0.98107,981.070,907.784,0.9243,,\r\n"
-              "1000,41.25,0.9253,2004,b,,0.98036,980.360,907.127,0.9243,,\r\n"
-              "1000,41.25,0.9253,2004, D ,,0.98210,982.100,908.737,0.9243,,\r\n"
-              "100,41.25,0.9253,2004,,,0.98210,98.210,90.874,0.9243,,\r\n"
-              "1000,95,0.9253,2004,C,0.0005,0.92671,926.710,857.485,0.9243,,\r\n"
-              "120,25.0,0.8500,,diesel,,0.9917,119.004,101.153,0.849,,\r\n"
-              "120,25.0,0.8500,2005,,,,,,,edition must be 1980 or 2004,11\r\n"
-              "120,25.0,0.8500,2004,diesel,,,,,,\"commodity must be A, B, C or D\",12\r\n"
-              "120,200,0.8500,2004,B,,,,,,the temperature is outside -50 to 150 C,13\r\n"
-              "120,25.0,0.5000,2004,B,,,,,,the density at 60 F it gives is outside 0.6106 to "
+              "density_air,density_base,iterations,message,code\r\n"
+              "1000,41.25,0.9253,2004,A,,0.98107,981.070,907.784,0.9243,0.9253,2,,\r\n"
+              "1000,41.25,0.9253,2004,b,,0.98036,980.360,907.127,0.9243,0.9253,2,,\r\n"
+              "1000,41.25,0.9253,2004, D ,,0.98210,982.100,908.737,0.9243,0.9253,2,,\r\n"
+              "100,41.25,0.9253,2004,,,0.98210,98.210,90.874,0.9243,0.9253,2,,\r\n"
+              "1000,95,0.9253,2004,C,0.0005,0.92671,926.710,857.485,0.9243,0.9253,1,,\r\n"
+              "120,25.0,0.8500,,diesel,,0.9917,119.004,101.153,0.849,,,,\r\n"
+              "120,25.0,0.8500,2005,,,,,,,,,edition must be 1980 or 2004,11\r\n"
+              "120,25.0,0.8500,2004,diesel,,,,,,,,\"commodity must be A, B, C or D\",12\r\n"
+              "120,200,0.8500,2004,B,,,,,,,,the temperature is outside -50 to 150 C,13\r\n"
+              "120,25.0,0.5000,2004,B,,,,,,,,the density at 60 F it gives is outside 0.6106 to "
               "1.1635 kg/l,13\r\n"
-              "120,25.0,0.8500,2004,C,,,,,,alpha60 (per F) is no number,13\r\n");
+              "120,25.0,0.8500,2004,C,,,,,,,,alpha60 (per F) is no number,13\r\n");
     EXPECT_EQ(summary.Line(),
               "11 rows read, 6 computed, 5 refused (code 11: 1, code 12: 1, code 13: 3), 0 "
               "malformed");
+}
+
+// The ticket operators make: a density meter's reading at the lab's temperature and
+// pressure, the factor at the tank's, the volume at the base; the same figures as explain's.
+TEST(Batch, A2004RowFromAnObservedDensityGoesThroughTheBaseToTheTank) {
+    std::istringstream in(
+        "quantity,temperature,pressure,observed_density,observed_temperature,observed_pressure\n"
+        "1000,20,0,0.8273,35,0\n"
+        "1000,50,10,0.8273,35,0\n"
+        "1000,20,0,0.8273,,0\n");
+    std::ostringstream out;
+    BatchEdition e;
+    e.is2004 = true;
+    RunBatch(in, out, kPlainFormat, false, nullptr, e);
+    std::istringstream lines(out.str());
+    std::string header, at20, at50, noLab;
+    std::getline(lines, header);
+    std::getline(lines, at20);
+    std::getline(lines, at50);
+    std::getline(lines, noLab);
+    EXPECT_EQ(header,
+              "quantity,temperature,pressure,observed_density,observed_temperature,"
+              "observed_pressure,vcf,volume15,result,density_air,density_base,iterations,message,"
+              "code\r");
+    // explain --edition 2004 --commodity B --rho-observed 827.3 --observed-temperature 35
+    //   --temperature 20 --unit C --base 15 --volume 1000
+    const form::Ticket2004 t = form::Calculate2004([] {
+        form::Request2004 q;
+        q.kind = form::Request2004::Density::RhoObserved;
+        q.density = 0.8273;
+        q.kgPerLitre = true;
+        q.observedTemperature = 35;
+        q.temperature = 20;
+        q.celsius = true;
+        q.base = 15;
+        q.volume = 1000;
+        return q;
+    }());
+    ASSERT_TRUE(t.outcome);
+    const std::string vcf = calc::FormatFixed(t.outcome->ctplRounded, 5);
+    EXPECT_EQ(
+        at20.substr(0, at20.find(",,")),
+        "1000,20,0,0.8273,35,0," + vcf + "," + calc::FormatFixed(*t.outcome->volumeBase, 3) + "," +
+            calc::FormatFixed(1000 * t.outcome->ctplRounded * t.outcome->densityBase / 1000, 3) +
+            "," + calc::NumberText(t.outcome->densityBase / 1000 - 0.001) + "," +
+            calc::NumberText(t.outcome->densityBase / 1000) + "," +
+            std::to_string(t.outcome->iterations));
+    EXPECT_TRUE(at20.ends_with(",,\r")) << at20;        // no message, no code
+    EXPECT_NE(at50.substr(0, 30), at20.substr(0, 30));  // the tank's temperature counts
+    EXPECT_NE(noLab.find("the observed temperature is no number,13"), std::string::npos) << noLab;
 }
 
 TEST(Batch, ALimitMessageSaysWhatIsTooLong) {

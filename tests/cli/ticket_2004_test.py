@@ -72,6 +72,19 @@ class OptionsAreUsed(unittest.TestCase):
                 self.assertIn(named, r.stderr)
 
 
+    def test_batch_refuses_what_its_edition_does_not_use(self):
+        rows = "quantity,temperature,density\n120,25,0.85\n"
+        for args, named in ((["--commodity", "A"], "--commodity"),
+                            (["--base", "20"], "--base"),
+                            (["--edition", "2004", "--printed"], "--printed"),
+                            (["--edition", "2004", "--base", "25"], "--base")):
+            with self.subTest(args=args):
+                r = run("batch", *args, stdin=rows)
+                self.assertEqual(r.returncode, 64)
+                self.assertEqual(r.stdout, "")
+                self.assertIn(named, r.stderr)
+
+
 class RefusalsAreRefusals(unittest.TestCase):
     def test_a_density_outside_the_range_says_so_and_names_it(self):
         for args, words in ((["--commodity", "B", "--rho15", "1300", "--temperature", "20"],
