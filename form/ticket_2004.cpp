@@ -164,10 +164,11 @@ double VolumeAtBase2004(double volume, double roundedFactor) {
 Ticket2004 Calculate2004(const Request2004& q) {
     Ticket2004 t;
     Trace out(t);
-    const auto refuse = [&t](std::string message) {
+    const auto refuse = [&t](std::string message, api::Fault fault = api::Fault::None) {
         t.steps.clear();
         t.outcome.reset();
         t.message = std::move(message);
+        t.fault = fault;
         return t;
     };
     const api::Commodity c = q.commodity;
@@ -188,7 +189,7 @@ Ticket2004 Calculate2004(const Request2004& q) {
         if (!q.temperature) return refuse("give a density, or a temperature to convert");
         const double tF = FahrenheitOf(*q.temperature, q.celsius);
         if (!(tF >= api::kLowestTemperatureF && tF <= api::kHighestTemperatureF)) {
-            return refuse(RefusalText(api::Fault::Temperature, q));
+            return refuse(RefusalText(api::Fault::Temperature, q), api::Fault::Temperature);
         }
         if (q.celsius) {
             out.Number("t_c_90", *q.temperature);
@@ -202,7 +203,8 @@ Ticket2004 Calculate2004(const Request2004& q) {
     if (q.volume && !(std::isfinite(*q.volume) && *q.volume >= 0)) {
         return refuse("the volume is not a number from 0");
     }
-    if (!std::isfinite(q.density)) return refuse(RefusalText(api::Fault::Density, q));
+    if (!std::isfinite(q.density))
+        return refuse(RefusalText(api::Fault::Density, q), api::Fault::Density);
     const bool observed = IsObserved(q.kind);
     const int ownBase = OwnBase(q.kind);
     double rho = q.kgPerLitre ? q.density * 1000.0 : q.density;
@@ -226,7 +228,8 @@ Ticket2004 Calculate2004(const Request2004& q) {
         default:
             break;
     }
-    if (!(std::isfinite(rho) && rho > 0)) return refuse(RefusalText(api::Fault::Density, q));
+    if (!(std::isfinite(rho) && rho > 0))
+        return refuse(RefusalText(api::Fault::Density, q), api::Fault::Density);
     if (q.alpha60) out.Number("alpha_60", *q.alpha60);
 
     // The tank's state; an observed density without one is at the tank's own.
@@ -250,7 +253,7 @@ Ticket2004 Calculate2004(const Request2004& q) {
         if (metric) out.Number("T_f", baseF);
         out.Number("p_psig", p);
         if (const api::Fault f = api::CheckInputs(c, rho, tF, p, alpha); refused(f)) {
-            return refuse(RefusalText(f, q));
+            return refuse(RefusalText(f, q), f);
         }
         found.rho60 = rho;
     } else if (!observed) {  // 11.1.7.1: from a density at 15 or 20 °C, at 0 gauge
@@ -260,10 +263,10 @@ Ticket2004 Calculate2004(const Request2004& q) {
         if (q.base != ownBase) out.Number("T_base_f", baseF);
         out.Number("p_psi", p);
         if (const api::Fault f = api::CheckState(c, tF, p, alpha); refused(f)) {
-            return refuse(RefusalText(f, q));
+            return refuse(RefusalText(f, q), f);
         }
         found = api::Rho60OfObserved(c, rho, api::BaseFahrenheit(ownBase), 0.0, alpha);
-        if (refused(found.fault)) return refuse(RefusalText(found.fault, q));
+        if (refused(found.fault)) return refuse(RefusalText(found.fault, q), found.fault);
         out.Number("rho_60", found.rho60);
         out.Integer("iterations", found.iterations);
     } else {  // 11.1.6.2, 11.1.6.3, 11.1.7.2: from an observed density
@@ -273,14 +276,14 @@ Ticket2004 Calculate2004(const Request2004& q) {
         out.Number(metric ? (alternate ? "p_o_psi" : "p_psi") : (alternate ? "p_o_psig" : "p_psig"),
                    pObserved);
         found = api::Rho60OfObserved(c, rho, toF, pObserved, alpha);
-        if (refused(found.fault)) return refuse(RefusalText(found.fault, q));
+        if (refused(found.fault)) return refuse(RefusalText(found.fault, q), found.fault);
         out.Number("rho_60", found.rho60);
         out.Integer("iterations", found.iterations);
         if (alternate) {  // the factor at the tank's state, through the density at 60 °F
             out.Number("t_f", tF);
             out.Number(metric ? "p_psi" : "p_psig", p);
             if (const api::Fault f = api::CheckInputs(c, found.rho60, tF, p, alpha); refused(f)) {
-                return refuse(RefusalText(f, q));
+                return refuse(RefusalText(f, q), f);
             }
         }
     }

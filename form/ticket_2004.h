@@ -65,6 +65,7 @@ struct Ticket2004 {
     // Every step in order: its name and its value as a JSON number.
     std::vector<std::pair<std::string, std::string>> steps;
     std::optional<std::string> message;  // why it was refused: then no outcome and no steps
+    calc::api2004::Fault fault = calc::api2004::Fault::None;  // the procedure's, if it refused
 };
 
 Ticket2004 Calculate2004(const Request2004& request);

@@ -2,6 +2,7 @@
 #define TABLE54B_BUILDING
 #include "lib/table54b.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "calc/vcf54b.h"
 #include "form/calc_result.h"
 #include "form/explain.h"
+#include "form/ticket_2004.h"
 #include "form/window_factor.h"
 #include "table54b/version.h"
 
@@ -160,6 +162,78 @@ int Array2004(Procedure procedure, size_t n, char commodity, int base, const dou
                              pressure != nullptr ? pressure[i] : 0.0, alpha60, value);
         out[i] = status[i] == T54B_OK ? value : std::nan("");
     }
+    return T54B_OK;
+}
+
+constexpr std::size_t kFirst2004RequestSize = offsetof(t54b_2004_request, volume) + sizeof(double);
+constexpr std::size_t kFirst2004OutcomeSize = sizeof(t54b_2004_outcome);
+
+// A request's ticket, or the status that refuses the call before any calculation.
+int Request2004Of(const t54b_2004_request& r, form::Request2004& q) {
+    using Density = form::Request2004::Density;
+    const auto named = api2004::CommodityNamed(std::string_view(&r.commodity, 1));
+    if (!named || !api2004::IsBase(r.base) || r.density_form < T54B_2004_RHO60 ||
+        r.density_form > T54B_2004_RHO20 || r.pressure_unit < T54B_PSI ||
+        r.pressure_unit > T54B_KPA) {
+        return T54B_BAD_CHOICE;
+    }
+    q.commodity = *named;
+    q.kind = static_cast<Density>(r.density_form);  // the forms in Density's order
+    const bool observed =
+        r.density_form >= T54B_2004_RHO_OBSERVED && r.density_form <= T54B_2004_RD_OBSERVED;
+    // NaN says "none" where a value may be left out; an infinity is never a value.
+    for (const double x : {r.temperature, r.observed_temperature, r.volume}) {
+        if (std::isinf(x)) return T54B_NOT_FINITE;
+    }
+    for (const double x : {r.density, r.pressure, r.observed_pressure, r.alpha60}) {
+        if (!std::isfinite(x)) return T54B_NOT_FINITE;
+    }
+    const bool observedGiven = !std::isnan(r.observed_temperature);
+    const bool tankGiven = !std::isnan(r.temperature);
+    if (observed ? !observedGiven && !tankGiven : !tankGiven) return T54B_NOT_FINITE;
+    // A value the ticket would not use is refused, as the command line refuses its option.
+    if (!observed && (observedGiven || r.observed_pressure != 0)) return T54B_BAD_CHOICE;
+    if (observed && !observedGiven && r.observed_pressure != 0) return T54B_BAD_CHOICE;
+    if (observed && observedGiven && !tankGiven && r.pressure != 0) return T54B_BAD_CHOICE;
+    if (q.commodity != api2004::Commodity::C && r.alpha60 != 0) return T54B_BAD_CHOICE;
+    q.density = r.density;
+    if (!std::isnan(r.temperature)) q.temperature = r.temperature;
+    if (observedGiven) q.observedTemperature = r.observed_temperature;
+    q.pressure = r.pressure;
+    q.observedPressure = r.observed_pressure;
+    q.celsius = r.celsius != 0;
+    q.unit = static_cast<form::PressureUnit>(r.pressure_unit);
+    if (q.commodity == api2004::Commodity::C) q.alpha60 = r.alpha60;
+    q.base = r.base;
+    if (!std::isnan(r.volume)) q.volume = r.volume;
+    return T54B_OK;
+}
+
+int Ticket2004(const t54b_2004_request& r, t54b_2004_outcome& out) {
+    const double none = std::nan("");
+    out.rho60 = out.density_base = out.ctl = out.fp = out.cpl = out.ctpl = none;
+    out.ctpl_rounded = out.volume_base = none;
+    out.iterations = 0;
+    out.message[0] = '\0';
+    form::Request2004 q;
+    if (const int bad = Request2004Of(r, q); bad != T54B_OK) return bad;
+    const form::Ticket2004 t = form::Calculate2004(q);
+    if (t.message) {
+        const std::size_t n = std::min(t.message->size(), sizeof out.message - 1);
+        std::memcpy(out.message, t.message->data(), n);
+        out.message[n] = '\0';
+        return t.fault == api2004::Fault::None ? T54B_REFUSED : StatusOf(t.fault);
+    }
+    const form::Outcome2004& o = *t.outcome;
+    out.rho60 = o.rho60;
+    out.density_base = o.densityBase;
+    out.ctl = o.ctl;
+    out.fp = o.fp;
+    out.cpl = o.cpl;
+    out.ctpl = o.ctpl;
+    out.ctpl_rounded = o.ctplRounded;
+    out.volume_base = o.volumeBase.value_or(none);
+    out.iterations = o.iterations;
     return T54B_OK;
 }
 
@@ -371,6 +445,85 @@ int t54b_2004_density_at_base_array(size_t n, char commodity, int base,
                                     int* status) {
     return Array2004(api2004::DensityAtBase, n, commodity, base, observed_density, temperature,
                      pressure_psig, alpha60, out, status);
+}
+
+void t54b_2004_request_init(t54b_2004_request* request) {
+    if (request == nullptr) return;
+    std::memset(request, 0, sizeof *request);
+    request->size = sizeof *request;
+    request->commodity = 'B';
+    request->density_form = T54B_2004_RHO15;
+    request->temperature = std::nan("");
+    request->observed_temperature = std::nan("");
+    request->celsius = 1;
+    request->pressure_unit = T54B_PSI;
+    request->base = 15;
+    request->volume = std::nan("");
+}
+
+int t54b_2004_calculate(const t54b_2004_request* request, t54b_2004_outcome* outcome) {
+    if (request == nullptr || outcome == nullptr) return T54B_NULL_POINTER;
+    if (request->size < kFirst2004RequestSize || outcome->size < kFirst2004OutcomeSize) {
+        return T54B_BAD_SIZE;
+    }
+    return Guarded([&] { return Ticket2004(*request, *outcome); });
+}
+
+int t54b_2004_calculate_array(size_t n, const t54b_2004_request* requests,
+                              t54b_2004_outcome* outcomes, int* status) {
+    if (n == 0) return T54B_OK;
+    if (requests == nullptr || outcomes == nullptr || status == nullptr) return T54B_NULL_POINTER;
+    const std::size_t stride = requests->size, outStride = outcomes->size;
+    if (stride < kFirst2004RequestSize || outStride < kFirst2004OutcomeSize) return T54B_BAD_SIZE;
+    return Guarded([&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto* r = reinterpret_cast<const t54b_2004_request*>(
+                reinterpret_cast<const char*>(requests) + i * stride);
+            auto* o = reinterpret_cast<t54b_2004_outcome*>(reinterpret_cast<char*>(outcomes) +
+                                                           i * outStride);
+            status[i] = Ticket2004(*r, *o);
+        }
+        return T54B_OK;
+    });
+}
+
+const char* t54b_status_text(int status) {
+    switch (status) {
+        case T54B_OK:
+            return "done";
+        case T54B_DENSITY_OUTSIDE_TABLE:
+            return "the density is outside the table";
+        case T54B_NOT_FINITE:
+            return "a NaN or an infinite number was given";
+        case T54B_BAD_ALPHA_DECIMALS:
+            return "alpha_decimals must be 0 or 7";
+        case T54B_NULL_POINTER:
+            return "a pointer that must not be null was null";
+        case T54B_REFUSED:
+            return "the input is refused";
+        case T54B_BAD_SIZE:
+            return "a struct's size is smaller than its first version";
+        case T54B_BUFFER_TOO_SMALL:
+            return "the buffer cannot hold the text";
+        case T54B_OUT_OF_MEMORY:
+            return "out of memory";
+        case T54B_INTERNAL_ERROR:
+            return "the calculation failed";
+        case T54B_BAD_SEPARATOR:
+            return "numbers do not read back under these separators";
+        case T54B_TEMPERATURE_OUTSIDE_RANGE:
+            return api2004::TextOf(api2004::Fault::Temperature);
+        case T54B_PRESSURE_OUTSIDE_RANGE:
+            return api2004::TextOf(api2004::Fault::Pressure);
+        case T54B_ALPHA_OUTSIDE_RANGE:
+            return api2004::TextOf(api2004::Fault::Alpha);
+        case T54B_NO_CONVERGENCE:
+            return api2004::TextOf(api2004::Fault::NoConvergence);
+        case T54B_BAD_CHOICE:
+            return "no such commodity (A, B, C, D), base (60, 15, 20), form, unit or table";
+        default:
+            return "";
+    }
 }
 
 }  // extern "C"

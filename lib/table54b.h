@@ -39,7 +39,7 @@ extern "C" {
 #define T54B_NOT_FINITE 2            /* a NaN or an infinite number was given */
 #define T54B_BAD_ALPHA_DECIMALS 3    /* alpha_decimals is neither 0 nor 7 */
 #define T54B_NULL_POINTER 4          /* a pointer that must not be null was null */
-#define T54B_REFUSED 5               /* the window refuses the input: see the result's message */
+#define T54B_REFUSED 5               /* the input is refused: see the result's message */
 #define T54B_BAD_SIZE 6              /* a struct's size field is smaller than its first version */
 #define T54B_BUFFER_TOO_SMALL 7      /* the caller's buffer cannot hold the text */
 #define T54B_OUT_OF_MEMORY 8         /* no memory for the work */
@@ -238,6 +238,79 @@ T54B_API int t54b_2004_density_at_base_array(size_t n, char commodity, int base,
                                              const double* observed_density,
                                              const double* temperature, const double* pressure_psig,
                                              double alpha60, double* out, int* status);
+
+/* ---- The 2004 ticket ------------------------------------------------------------------ */
+
+/* The forms a 2004 ticket's density is given in. */
+#define T54B_2004_RHO60 1        /* kg/m3 at 60 F */
+#define T54B_2004_API60 2        /* API gravity at 60 F */
+#define T54B_2004_RD60 3         /* relative density at 60 F */
+#define T54B_2004_RHO_OBSERVED 4 /* kg/m3 at observed_temperature and observed_pressure */
+#define T54B_2004_API_OBSERVED 5
+#define T54B_2004_RD_OBSERVED 6
+#define T54B_2004_RHO15 7 /* kg/m3 at 15 C */
+#define T54B_2004_RHO20 8 /* kg/m3 at 20 C */
+
+#define T54B_PSI 0
+#define T54B_BAR 1
+#define T54B_KPA 2
+
+/*
+ * One ticket of the 2004 edition, as `table54b-cli explain --edition 2004` and `batch
+ * --edition 2004` make it: the density in its form brought to 60 F (through the standard's
+ * iteration where it is observed or at a metric base), the factor at the tank's temperature
+ * and pressure to the base, and the volume at the base. Fill it with
+ * t54b_2004_request_init, which sets size and the defaults; later versions add fields at the
+ * end only. An observed density needs observed_temperature; without a temperature (NaN) the
+ * tank is at the observed state.
+ */
+typedef struct t54b_2004_request {
+    size_t size;                 /* sizeof(t54b_2004_request) as the caller knows it */
+    char commodity;              /* 'A', 'B', 'C' (alpha60 per F) or 'D'; default 'B' */
+    int density_form;            /* T54B_2004_*; default T54B_2004_RHO15 */
+    double density;              /* in its form's unit */
+    double temperature;          /* the tank's; NaN: the observed one */
+    double pressure;             /* gauge, at temperature; default 0 (below 0 taken as 0) */
+    double observed_temperature; /* where an observed density was measured; NaN: none */
+    double observed_pressure;    /* gauge, at observed_temperature; default 0 */
+    int celsius;                 /* non-zero: temperatures in C, else F; default 1 */
+    int pressure_unit;           /* T54B_PSI, T54B_BAR or T54B_KPA; default T54B_PSI */
+    double alpha60;              /* C only, per F; default 0 */
+    int base;                    /* the base the factor is to: 60, 15 or 20; default 15 */
+    double volume;               /* at the tank's state; NaN (the default): none */
+} t54b_2004_request;
+
+/* What a ticket gave. The caller sets size (sizeof(t54b_2004_outcome)); the library writes
+ * the fields that size holds. volume_base is volume times ctpl_rounded to 0.001, a half to
+ * the even (NaN without a volume); message is the refusal's text, naming the range. */
+typedef struct t54b_2004_outcome {
+    size_t size;
+    double rho60;        /* kg/m3 */
+    double density_base; /* kg/m3, at the base */
+    double ctl, fp, cpl, ctpl;
+    double ctpl_rounded;
+    double volume_base;
+    int iterations; /* passes that found rho60; 0 when it was given */
+    char message[160];
+} t54b_2004_outcome;
+
+T54B_API void t54b_2004_request_init(t54b_2004_request* request);
+
+/* Returns T54B_OK, T54B_NULL_POINTER, T54B_BAD_SIZE, T54B_BAD_CHOICE (commodity, form,
+ * unit or base), T54B_NOT_FINITE, or a refusal (T54B_DENSITY_OUTSIDE_TABLE,
+ * T54B_TEMPERATURE_OUTSIDE_RANGE, T54B_PRESSURE_OUTSIDE_RANGE, T54B_ALPHA_OUTSIDE_RANGE,
+ * T54B_NO_CONVERGENCE, T54B_REFUSED) with its message in the outcome; the outcome's numbers
+ * are then NaN. */
+T54B_API int t54b_2004_calculate(const t54b_2004_request* request, t54b_2004_outcome* outcome);
+
+/* t54b_2004_calculate for n requests (the first one's size is the stride) into n outcomes
+ * (the first one's size is theirs); status[i] for each. Returns T54B_OK when the call itself
+ * was good, T54B_NULL_POINTER or T54B_BAD_SIZE. */
+T54B_API int t54b_2004_calculate_array(size_t n, const t54b_2004_request* requests,
+                                       t54b_2004_outcome* outcomes, int* status);
+
+/* A status's meaning as one English phrase (static text); "" for an unknown status. */
+T54B_API const char* t54b_status_text(int status);
 
 #ifdef __cplusplus
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "calc/api2004_tables.h"
@@ -117,3 +118,119 @@ TEST(Library2004, BadCallsReturnTheirStatusAndWriteNothing) {
 }
 
 }  // namespace
+
+namespace tickets {
+
+t54b_2004_request Ticket(char commodity, int form, double density, double temperature) {
+    t54b_2004_request r;
+    t54b_2004_request_init(&r);
+    r.commodity = commodity;
+    r.density_form = form;
+    r.density = density;
+    r.temperature = temperature;
+    return r;
+}
+
+t54b_2004_outcome Outcome() {
+    t54b_2004_outcome o{};
+    o.size = sizeof o;
+    return o;
+}
+
+// The operators' ticket through the library: the figures explain and batch give.
+TEST(Library2004Ticket, FromAnObservedDensityToTheVolumeAtTheBase) {
+    t54b_2004_request r = Ticket('B', T54B_2004_RHO_OBSERVED, 827.3, 20);
+    r.observed_temperature = 35;
+    r.volume = 1000;
+    t54b_2004_outcome o = Outcome();
+    ASSERT_EQ(t54b_2004_calculate(&r, &o), T54B_OK) << o.message;
+    EXPECT_EQ(o.ctpl_rounded, 0.99579);
+    EXPECT_EQ(o.volume_base, 995.79);
+    EXPECT_GT(o.iterations, 0);
+    // The same ticket with the tank at the lab's temperature: the factor there.
+    r.temperature = std::nan("");
+    ASSERT_EQ(t54b_2004_calculate(&r, &o), T54B_OK) << o.message;
+    EXPECT_EQ(o.ctpl_rounded, 0.98308);
+}
+
+TEST(Library2004Ticket, TheVolumeAtTheBaseIsRoundedAHalfToTheEven) {
+    t54b_2004_request r = Ticket('B', T54B_2004_RHO15, 850, 25);
+    r.volume = 150;  // 150 x 0.99167 = 148.7505
+    t54b_2004_outcome o = Outcome();
+    ASSERT_EQ(t54b_2004_calculate(&r, &o), T54B_OK);
+    EXPECT_EQ(o.volume_base, 148.750);
+}
+
+struct RefusedTicket {
+    const char* name;
+    t54b_2004_request request;
+    int status;
+    const char* words;  // in the message, if any
+};
+
+class Library2004Refusal : public ::testing::TestWithParam<RefusedTicket> {};
+
+TEST_P(Library2004Refusal, IsItsStatusWithItsMessageAndNoNumbers) {
+    const RefusedTicket& c = GetParam();
+    t54b_2004_outcome o = Outcome();
+    EXPECT_EQ(t54b_2004_calculate(&c.request, &o), c.status);
+    EXPECT_TRUE(std::isnan(o.ctpl_rounded));
+    EXPECT_NE(std::string(o.message).find(c.words), std::string::npos) << o.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tickets, Library2004Refusal,
+    ::testing::Values(
+        RefusedTicket{"Heavy", Ticket('B', T54B_2004_RHO15, 1300, 20), T54B_DENSITY_OUTSIDE_TABLE,
+                      "610.6 to 1163.5 kg/m3"},
+        RefusedTicket{"Hot", Ticket('B', T54B_2004_RHO15, 850, 151), T54B_TEMPERATURE_OUTSIDE_RANGE,
+                      "-50 to 150 C"},
+        RefusedTicket{"NoCommodity", Ticket('E', T54B_2004_RHO15, 850, 20), T54B_BAD_CHOICE, ""},
+        RefusedTicket{"NoForm", Ticket('B', 9, 850, 20), T54B_BAD_CHOICE, ""},
+        RefusedTicket{"AlphaForB",
+                      [] {
+                          t54b_2004_request r = Ticket('B', T54B_2004_RHO15, 850, 20);
+                          r.alpha60 = 5e-4;
+                          return r;
+                      }(),
+                      T54B_BAD_CHOICE, ""},
+        RefusedTicket{"NoTemperature", Ticket('B', T54B_2004_RHO15, 850, std::nan("")),
+                      T54B_NOT_FINITE, ""},
+        RefusedTicket{"NegativeVolume",
+                      [] {
+                          t54b_2004_request r = Ticket('B', T54B_2004_RHO15, 850, 20);
+                          r.volume = -1;
+                          return r;
+                      }(),
+                      T54B_REFUSED, "volume"}),
+    [](const ::testing::TestParamInfo<RefusedTicket>& c) { return std::string(c.param.name); });
+
+TEST(Library2004Ticket, AnArrayGivesEachTicketWhatItGivesAlone) {
+    std::vector<t54b_2004_request> requests = {Ticket('A', T54B_2004_RHO60, 850, 80),
+                                               Ticket('B', T54B_2004_RHO15, 1300, 20),
+                                               Ticket('D', T54B_2004_API60, 25, 100)};
+    requests[0].base = 60;
+    requests[0].celsius = 0;
+    requests[2].base = 60;
+    requests[2].celsius = 0;
+    std::vector<t54b_2004_outcome> outcomes(requests.size(), Outcome());
+    std::vector<int> status(requests.size());
+    ASSERT_EQ(
+        t54b_2004_calculate_array(requests.size(), requests.data(), outcomes.data(), status.data()),
+        T54B_OK);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        t54b_2004_outcome alone = Outcome();
+        EXPECT_EQ(status[i], t54b_2004_calculate(&requests[i], &alone));
+        EXPECT_EQ(std::string(outcomes[i].message), alone.message);
+        if (status[i] == T54B_OK) {
+            EXPECT_EQ(outcomes[i].ctpl, alone.ctpl);
+        }
+    }
+    EXPECT_EQ(status[1], T54B_DENSITY_OUTSIDE_TABLE);
+    t54b_2004_outcome small = Outcome();
+    small.size = 8;
+    EXPECT_EQ(t54b_2004_calculate(&requests[0], &small), T54B_BAD_SIZE);
+    EXPECT_STRNE(t54b_status_text(T54B_NO_CONVERGENCE), "");
+}
+
+}  // namespace tickets
