@@ -6,8 +6,10 @@
 #include <table54b.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -250,6 +252,158 @@ py::object Over2004(Scalar2004 scalar, Array2004 array, const py::object& commod
         }
     }
     if (status != T54B_OK) Fail2004(status);
+    return out;
+}
+
+// work(from, count) over [0, n) in slices on up to `cores` threads (one below `least` cells
+// a thread); a thread that cannot be had leaves its slice to the calling one.
+template <typename Work>
+void OnSlices(std::size_t n, std::size_t cores, std::size_t least, Work work) {
+    const std::size_t slices = std::max<std::size_t>(1, std::min(cores, n / least));
+    const std::size_t step = (n + slices - 1) / slices;
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < slices && k * step < n; ++k) {
+        const std::size_t from = k * step, count = std::min(step, n - from);
+        try {
+            helpers.emplace_back([=] { work(from, count); });
+        } catch (const std::system_error&) {
+            work(from, count);
+        }
+    }
+    work(0, std::min(step, n));
+    for (std::thread& helper : helpers) helper.join();
+}
+
+int FormNamed(const std::string& form) {
+    static const std::array<std::pair<const char*, int>, 8> kForms = {{
+        {"rho60", T54B_2004_RHO60},
+        {"api60", T54B_2004_API60},
+        {"rd60", T54B_2004_RD60},
+        {"rho_observed", T54B_2004_RHO_OBSERVED},
+        {"api_observed", T54B_2004_API_OBSERVED},
+        {"rd_observed", T54B_2004_RD_OBSERVED},
+        {"rho15", T54B_2004_RHO15},
+        {"rho20", T54B_2004_RHO20},
+    }};
+    for (const auto& [name, value] : kForms) {
+        if (form == name) return value;
+    }
+    throw py::value_error(
+        "form must be one of rho60, api60, rd60, rho_observed, api_observed, "
+        "rd_observed, rho15, rho20, not \"" +
+        form + "\"");
+}
+
+int PressureUnitNamed(const std::string& unit) {
+    if (unit == "psi") return T54B_PSI;
+    if (unit == "bar") return T54B_BAR;
+    if (unit == "kPa" || unit == "kpa") return T54B_KPA;
+    throw py::value_error("pressure_unit must be \"psi\", \"bar\" or \"kPa\"");
+}
+
+// The 2004 ticket (t54b_2004_calculate): a dict of floats for numbers (ValueError with the
+// refusal's message), of float64 arrays for arrays or sequences (NaN where a ticket is
+// refused, its message in "message"), worked on the cores without the GIL.
+py::object Calculate2004(const py::object& commodity, const py::object& density,
+                         const py::object& temperature, const std::string& form, int base,
+                         const std::string& unit, const py::object& pressure,
+                         const py::object& observedTemperature, const py::object& observedPressure,
+                         const std::string& pressureUnit, double alpha60, const py::object& volume,
+                         const py::object& threads) {
+    t54b_2004_request model;
+    t54b_2004_request_init(&model);
+    model.commodity = CommodityOf(commodity);
+    model.density_form = FormNamed(form);
+    model.base = base;
+    if (unit != "C" && unit != "F") throw py::value_error("unit must be \"C\" or \"F\"");
+    model.celsius = unit == "C";
+    model.pressure_unit = PressureUnitNamed(pressureUnit);
+    model.alpha60 = alpha60;
+    const py::float_ none(std::nan(""));
+    const auto given = [&none](const py::object& x) { return x.is_none() ? py::object(none) : x; };
+    const std::vector<std::pair<py::object, const char*>> args = {
+        {density, "density"},
+        {given(temperature), "temperature"},
+        {pressure, "pressure"},
+        {given(observedTemperature), "observed_temperature"},
+        {observedPressure, "observed_pressure"},
+        {given(volume), "volume"}};
+    bool scalar = true;
+    for (const auto& [x, name] : args) scalar = scalar && IsScalar(x);
+    const std::size_t cores = ThreadsOf(threads);
+    static const char* const kFields[] = {"rho60", "density_base", "ctl",          "fp",
+                                          "cpl",   "ctpl",         "ctpl_rounded", "volume_base"};
+    static constexpr double t54b_2004_outcome::*kMembers[] = {
+        &t54b_2004_outcome::rho60,        &t54b_2004_outcome::density_base,
+        &t54b_2004_outcome::ctl,          &t54b_2004_outcome::fp,
+        &t54b_2004_outcome::cpl,          &t54b_2004_outcome::ctpl,
+        &t54b_2004_outcome::ctpl_rounded, &t54b_2004_outcome::volume_base};
+    if (scalar) {
+        t54b_2004_request r = model;
+        r.density = DoubleOf(density, "density");
+        r.temperature = DoubleOf(given(temperature), "temperature");
+        r.pressure = DoubleOf(pressure, "pressure");
+        r.observed_temperature = DoubleOf(given(observedTemperature), "observed_temperature");
+        r.observed_pressure = DoubleOf(observedPressure, "observed_pressure");
+        r.volume = DoubleOf(given(volume), "volume");
+        t54b_2004_outcome o{};
+        o.size = sizeof o;
+        const int status = t54b_2004_calculate(&r, &o);
+        if (status == T54B_OUT_OF_MEMORY) throw std::bad_alloc();
+        if (status != T54B_OK) {
+            throw py::value_error(o.message[0] != '\0' ? o.message : t54b_status_text(status));
+        }
+        py::dict out;
+        for (std::size_t f = 0; f < std::size(kFields); ++f) out[kFields[f]] = o.*kMembers[f];
+        out["iterations"] = o.iterations;
+        return out;
+    }
+    const std::vector<Doubles> all = Broadcast(args);
+    const auto n = static_cast<std::size_t>(all[0].size());
+    std::vector<t54b_2004_outcome> outcomes(n);
+    std::vector<int> status(n);
+    {
+        std::array<const double*, 6> in{};
+        for (std::size_t i = 0; i < in.size(); ++i) in[i] = all[i].data();
+        const py::gil_scoped_release unlocked;
+        OnSlices(n, cores, 4096, [&](std::size_t from, std::size_t count) {
+            std::vector<t54b_2004_request> requests(count, model);
+            for (std::size_t i = 0; i < count; ++i) {
+                t54b_2004_request& r = requests[i];
+                r.density = in[0][from + i];
+                r.temperature = in[1][from + i];
+                r.pressure = in[2][from + i];
+                r.observed_temperature = in[3][from + i];
+                r.observed_pressure = in[4][from + i];
+                r.volume = in[5][from + i];
+                outcomes[from + i].size = sizeof(t54b_2004_outcome);
+            }
+            t54b_2004_calculate_array(count, requests.data(), outcomes.data() + from,
+                                      status.data() + from);
+        });
+    }
+    const std::vector<py::ssize_t> shape(all[0].shape(), all[0].shape() + all[0].ndim());
+    py::dict out;
+    for (std::size_t f = 0; f < std::size(kFields); ++f) {
+        Doubles column(shape);
+        double* at = column.mutable_data();
+        for (std::size_t i = 0; i < n; ++i) at[i] = outcomes[i].*kMembers[f];
+        out[kFields[f]] = column;
+    }
+    py::array_t<int> iterations(shape);
+    py::list messages;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (status[i] == T54B_OUT_OF_MEMORY) throw std::bad_alloc();
+        iterations.mutable_data()[i] = outcomes[i].iterations;
+        if (status[i] == T54B_OK) {
+            messages.append(py::none());
+        } else {
+            messages.append(outcomes[i].message[0] != '\0' ? outcomes[i].message
+                                                           : t54b_status_text(status[i]));
+        }
+    }
+    out["iterations"] = iterations;
+    out["message"] = messages;
     return out;
 }
 
@@ -629,6 +783,21 @@ class Refused(ValueError):
         py::arg("base") = 60, py::arg("pressure") = 0.0, py::arg("alpha60") = 0.0,
         "The inverse of factor_2004: the density at the base (kg/m3, unrounded) of one "
         "observed at the temperature and gauge pressure.");
+    m.def("calculate_2004", &Calculate2004, py::arg("commodity"), py::arg("density"),
+          py::arg("temperature") = py::none(), py::kw_only(), py::arg("form") = "rho15",
+          py::arg("base") = 15, py::arg("unit") = "C", py::arg("pressure") = 0.0,
+          py::arg("observed_temperature") = py::none(), py::arg("observed_pressure") = 0.0,
+          py::arg("pressure_unit") = "psi", py::arg("alpha60") = 0.0,
+          py::arg("volume") = py::none(), py::arg("threads") = py::none(),
+          "One 2004 ticket, as explain --edition 2004 and batch --edition 2004 make it: the "
+          "density in its form (rho60, api60, rd60, rho15, rho20, or rho_observed, "
+          "api_observed, rd_observed at observed_temperature and observed_pressure) to 60 F, "
+          "the factor at the tank's temperature and pressure to the base (15, 20 or 60), "
+          "the volume at the base. A dict of rho60, density_base, ctl, fp, cpl, ctpl, "
+          "ctpl_rounded, volume_base and iterations: floats for numbers (ValueError with "
+          "the reason for a refused one); for arrays or sequences (broadcast) float64 "
+          "arrays, NaN where a ticket is refused, and message, a list of each one's reason "
+          "or None, worked out on up to 8 cores (threads=N: on N) without the GIL.");
     m.def(
         "table_2004",
         [](const std::string& table, double x, double temperature) {

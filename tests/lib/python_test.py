@@ -2,7 +2,7 @@
 scalars equal to the library's doubles, arrays equal to scalars, NaN where the library
 refuses; the window's calculation, its refusals and its steps.
 
-usage: python_test.py MODULE_DIR LIBRARY
+usage: python_test.py MODULE_DIR LIBRARY [CLI]
 """
 import concurrent.futures
 import ctypes
@@ -16,6 +16,7 @@ import unittest
 
 sys.path.insert(0, sys.argv.pop(1))
 LIBRARY = ctypes.CDLL(sys.argv.pop(1))
+CLI = sys.argv.pop(1) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") else None
 LIBRARY.t54b_vcf.argtypes = [ctypes.c_double, ctypes.c_double, ctypes.c_int,
                              ctypes.POINTER(ctypes.c_double)]
 LIBRARY.t54b_2004_factor.argtypes = [ctypes.c_char, ctypes.c_int] + [ctypes.c_double] * 4 + [
@@ -348,6 +349,70 @@ class Edition2004(unittest.TestCase):
             table54b.factor_2004(1, 850.0, 60.0)
         with self.assertRaisesRegex(ValueError, "no such"):
             table54b.table_2004("7A", 1.0, 60.0)
+
+
+class Ticket2004(unittest.TestCase):
+    FORMS = {"rho60": "--rho60", "api60": "--api60", "rd60": "--rd60",
+             "rho_observed": "--rho-observed", "rho15": "--rho15", "rho20": "--rho20"}
+
+    def test_the_operators_ticket_from_an_observed_density(self):
+        got = table54b.calculate_2004("B", 827.3, 20, form="rho_observed",
+                                      observed_temperature=35, volume=1000)
+        self.assertEqual(got["ctpl_rounded"], 0.99579)
+        self.assertEqual(got["volume_base"], 995.79)
+        with self.assertRaisesRegex(ValueError, "610.6 to 1163.5 kg/m3"):
+            table54b.calculate_2004("B", 1300, 20)
+
+    def test_arrays_give_each_ticket_what_it_gives_alone_on_any_threads(self):
+        rng = numpy.random.default_rng(20270104)
+        density = rng.uniform(600, 1200, 20000)
+        temperature = rng.uniform(-20, 100, 20000)
+        one = table54b.calculate_2004("B", density, temperature, volume=100.0, threads=1)
+        many = table54b.calculate_2004("B", density, temperature, volume=100.0, threads=7)
+        for key in ("rho60", "ctpl", "ctpl_rounded", "volume_base"):
+            numpy.testing.assert_array_equal(one[key], many[key])
+        self.assertEqual(one["message"], many["message"])
+        for i in range(0, 20000, 997):
+            if one["message"][i] is None:
+                alone = table54b.calculate_2004("B", float(density[i]), float(temperature[i]),
+                                                volume=100.0)
+                self.assertEqual(alone["ctpl"], one["ctpl"][i])
+            else:
+                self.assertTrue(math.isnan(one["ctpl"][i]))
+                with self.assertRaises(ValueError):
+                    table54b.calculate_2004("B", float(density[i]), float(temperature[i]))
+
+    @unittest.skipIf(CLI is None, "no command line given")
+    def test_explain_and_python_give_the_same_figures(self):
+        import json
+        import random
+        rng = random.Random(4004)
+        for _ in range(120):
+            commodity = rng.choice("ABCD")
+            form = rng.choice(list(self.FORMS))
+            base = rng.choice([60, 15, 20])
+            unit = "C" if base != 60 else "F"
+            t = rng.uniform(-20, 90) if unit == "C" else rng.uniform(0, 200)
+            density = {"api60": rng.uniform(10, 60), "rd60": rng.uniform(0.8, 1.0)}.get(
+                form, rng.uniform(820, 1000))
+            args = ["explain", "--edition", "2004", "--json", "--commodity", commodity,
+                    self.FORMS[form], repr(density), "--base", str(base), "--unit", unit,
+                    "--temperature", repr(t), "--volume", "1000"]
+            kwargs = {"form": form, "base": base, "unit": unit, "volume": 1000.0}
+            if commodity == "C":
+                args += ["--alpha60", "0.0005"]
+                kwargs["alpha60"] = 0.0005
+            cli = json.loads(subprocess.run([CLI, *args], capture_output=True, text=True).stdout)
+            with self.subTest(args=args):
+                try:
+                    py = table54b.calculate_2004(commodity, density, t, **kwargs)
+                except ValueError as e:
+                    self.assertEqual(cli.get("message"), str(e))
+                    continue
+                self.assertEqual(cli["ctpl_rounded"], py["ctpl_rounded"])
+                self.assertEqual(cli["ctpl"], py["ctpl"])
+                self.assertEqual(cli["rho_60"], py["rho60"])
+                self.assertEqual(cli["volume_base_rounded"], py["volume_base"])
 
 
 if __name__ == "__main__":
