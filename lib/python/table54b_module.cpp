@@ -217,44 +217,6 @@ char CommodityOf(const py::object& commodity) {
     return c[0];
 }
 
-py::object Over2004(Scalar2004 scalar, Array2004 array, const py::object& commodity,
-                    const py::object& density, const py::object& temperature, int base,
-                    const py::object& pressure, double alpha60) {
-    const char c = CommodityOf(commodity);
-    if (IsScalar(density) && IsScalar(temperature) && IsScalar(pressure)) {
-        double out = 0;
-        const int status =
-            scalar(c, base, DoubleOf(density, "density"), DoubleOf(temperature, "temperature"),
-                   DoubleOf(pressure, "pressure"), alpha60, &out);
-        if (status != T54B_OK) Fail2004(status);
-        return py::float_(out);
-    }
-    const std::vector<Doubles> all =
-        Broadcast({{density, "density"}, {temperature, "temperature"}, {pressure, "pressure"}});
-    const Doubles& d = all[0];
-    const Doubles& t = all[1];
-    const Doubles& p = all[2];
-    Doubles out(std::vector<py::ssize_t>(d.shape(), d.shape() + d.ndim()));
-    const auto n = static_cast<std::size_t>(d.size());
-    int status = T54B_OK;
-    {
-        const double* dd = d.data();
-        const double* tt = t.data();
-        const double* pp = p.data();
-        double* o = out.mutable_data();
-        const py::gil_scoped_release unlocked;
-        constexpr std::size_t kBlock = 4096;
-        std::array<int, kBlock> statuses{};
-        for (std::size_t from = 0; from < n && status == T54B_OK; from += kBlock) {
-            const std::size_t count = std::min(kBlock, n - from);
-            status = array(count, c, base, dd + from, tt + from, pp + from, alpha60, o + from,
-                           statuses.data());
-        }
-    }
-    if (status != T54B_OK) Fail2004(status);
-    return out;
-}
-
 // work(from, count) over [0, n) in slices on up to `cores` threads (one below `least` cells
 // a thread); a thread that cannot be had leaves its slice to the calling one.
 template <typename Work>
@@ -272,6 +234,113 @@ void OnSlices(std::size_t n, std::size_t cores, std::size_t least, Work work) {
     }
     work(0, std::min(step, n));
     for (std::thread& helper : helpers) helper.join();
+}
+
+// Numbers broadcast against each other without making a whole array of a single value: a
+// column of one value is kept as that value, the others as aligned, contiguous float64
+// arrays of the broadcast shape. A masked array's masked cells are NaN to the work, and the
+// mask of them all goes with the result.
+struct Column {
+    const double* data = nullptr;  // nullptr: `value` in every cell
+    double value = 0;
+};
+struct Columns {
+    std::vector<Column> columns;
+    std::vector<py::ssize_t> shape;
+    std::size_t n = 0;
+    py::object mask = py::none();
+    std::vector<py::object> kept;  // the arrays the columns point into
+};
+
+Columns ColumnsOf(const std::vector<std::pair<py::object, const char*>>& args) {
+    const py::module_ numpy = py::module_::import("numpy");
+    const py::object ma = numpy.attr("ma");
+    Columns out;
+    std::vector<py::object> arrays;
+    py::list masks, shapes;
+    for (const auto& [x, name] : args) {
+        py::object given = x;
+        if (ma.attr("isMaskedArray")(x).cast<bool>()) {
+            masks.append(ma.attr("getmaskarray")(x));
+            given = ma.attr("filled")(ma.attr("asarray")(x, "float64"), std::nan(""));
+        }
+        arrays.push_back(NumbersOf(given, name));
+        shapes.append(arrays.back().attr("shape"));
+    }
+    const py::tuple shape = numpy.attr("broadcast_shapes")(*shapes);
+    for (const py::handle d : shape) out.shape.push_back(d.cast<py::ssize_t>());
+    out.n = 1;
+    for (const py::ssize_t d : out.shape) out.n *= static_cast<std::size_t>(d);
+    for (const py::object& a : arrays) {
+        if (a.attr("size").cast<std::size_t>() == 1) {
+            out.columns.push_back(
+                {nullptr, a.attr("reshape")(-1).attr("__getitem__")(0).cast<double>()});
+            continue;
+        }
+        py::object full = numpy.attr("require")(numpy.attr("broadcast_to")(a, shape), "float64",
+                                                "CA");  // aligned and contiguous
+        out.columns.push_back({Doubles::ensure(full).data(), 0});
+        out.kept.push_back(std::move(full));
+    }
+    if (!masks.empty()) {
+        py::object mask = numpy.attr("zeros")(shape, "bool");
+        for (const py::handle m : masks) mask = numpy.attr("logical_or")(mask, m);
+        out.mask = mask;
+    }
+    return out;
+}
+
+// A block of a column's cells: its own data, or `room` filled with its one value.
+const double* Cells(const Column& c, std::size_t from, std::size_t count, double* room) {
+    if (c.data != nullptr) return c.data + from;
+    std::fill_n(room, count, c.value);
+    return room;
+}
+
+py::object Over2004(Scalar2004 scalar, Array2004 array, const py::object& commodity,
+                    const py::object& density, const py::object& temperature, int base,
+                    const py::object& pressure, double alpha60, const py::object& threads) {
+    const char c = CommodityOf(commodity);
+    const std::size_t cores = ThreadsOf(threads);
+    const py::object ma = py::module_::import("numpy").attr("ma");
+    bool scalars = true;
+    for (const py::object* x : {&density, &temperature, &pressure}) {
+        scalars = scalars && IsScalar(*x) && !ma.attr("isMaskedArray")(*x).cast<bool>();
+    }
+    if (scalars) {
+        double out = 0;
+        const int status =
+            scalar(c, base, DoubleOf(density, "density"), DoubleOf(temperature, "temperature"),
+                   DoubleOf(pressure, "pressure"), alpha60, &out);
+        if (status != T54B_OK) Fail2004(status);
+        return py::float_(out);
+    }
+    // The call's own choices first, whatever the arrays hold (an empty one too).
+    if (const int bad = array(0, c, base, nullptr, nullptr, nullptr, alpha60, nullptr, nullptr);
+        bad != T54B_OK) {
+        Fail2004(bad);
+    }
+    const Columns in =
+        ColumnsOf({{density, "density"}, {temperature, "temperature"}, {pressure, "pressure"}});
+    Doubles out(in.shape);
+    double* o = out.mutable_data();
+    {
+        const py::gil_scoped_release unlocked;
+        OnSlices(in.n, cores, 4096, [&](std::size_t from, std::size_t count) {
+            constexpr std::size_t kBlock = 4096;
+            std::array<std::array<double, kBlock>, 3> room{};
+            std::array<int, kBlock> statuses{};
+            for (std::size_t at = from; at < from + count; at += kBlock) {
+                const std::size_t k = std::min(kBlock, from + count - at);
+                array(k, c, base, Cells(in.columns[0], at, k, room[0].data()),
+                      Cells(in.columns[1], at, k, room[1].data()),
+                      Cells(in.columns[2], at, k, room[2].data()), alpha60, o + at,
+                      statuses.data());
+            }
+        });
+    }
+    if (in.mask.is_none()) return out;
+    return ma.attr("masked_array")(out, py::arg("mask") = in.mask);
 }
 
 int FormNamed(const std::string& form) {
@@ -416,9 +485,13 @@ struct Request {
 
 // A separator of a locale tuple: a text (bytes as UTF-8).
 std::string SeparatorOf(const py::handle& x, const char* name) {
-    if (py::isinstance<py::str>(x)) return x.cast<std::string>();
-    if (py::isinstance<py::bytes>(x)) return x.cast<std::string>();
-    WrongType(name, "a text", x);
+    if (!py::isinstance<py::str>(x) && !py::isinstance<py::bytes>(x)) WrongType(name, "a text", x);
+    std::string text = x.cast<std::string>();
+    if (text.find('\0') != std::string::npos) {
+        throw py::value_error(std::string(name) +
+                              " holds a NUL: " + py::repr(x).cast<std::string>());
+    }
+    return text;
 }
 
 constexpr const char* kLocaleForms =
@@ -762,25 +835,28 @@ class Refused(ValueError):
     m.def(
         "factor_2004",
         [](const py::object& commodity, const py::object& density, const py::object& temperature,
-           int base, const py::object& pressure, double alpha60) {
+           int base, const py::object& pressure, double alpha60, const py::object& threads) {
             return Over2004(&t54b_2004_factor, &t54b_2004_factor_array, commodity, density,
-                            temperature, base, pressure, alpha60);
+                            temperature, base, pressure, alpha60, threads);
         },
         py::arg("commodity"), py::arg("density"), py::arg("temperature"), py::kw_only(),
         py::arg("base") = 60, py::arg("pressure") = 0.0, py::arg("alpha60") = 0.0,
+        py::arg("threads") = py::none(),
         "The 2004 edition's CTPL (API MPMS 11.1-2004), unrounded, from the temperature and "
         "gauge pressure (psi) to the base (60: 60 F, temperatures in F; 15 or 20: C) for a "
         "density at the base (kg/m3); commodity \"A\", \"B\", \"C\" (alpha60 per F) or "
-        "\"D\". Numbers or arrays, as vcf takes them.");
+        "\"D\". Numbers or arrays, as vcf takes them (a masked array's mask goes with the "
+        "result), on up to 8 cores (threads=N: on N).");
     m.def(
         "density_at_base_2004",
         [](const py::object& commodity, const py::object& density, const py::object& temperature,
-           int base, const py::object& pressure, double alpha60) {
+           int base, const py::object& pressure, double alpha60, const py::object& threads) {
             return Over2004(&t54b_2004_density_at_base, &t54b_2004_density_at_base_array, commodity,
-                            density, temperature, base, pressure, alpha60);
+                            density, temperature, base, pressure, alpha60, threads);
         },
         py::arg("commodity"), py::arg("observed_density"), py::arg("temperature"), py::kw_only(),
         py::arg("base") = 60, py::arg("pressure") = 0.0, py::arg("alpha60") = 0.0,
+        py::arg("threads") = py::none(),
         "The inverse of factor_2004: the density at the base (kg/m3, unrounded) of one "
         "observed at the temperature and gauge pressure.");
     m.def("calculate_2004", &Calculate2004, py::arg("commodity"), py::arg("density"),
@@ -801,6 +877,10 @@ class Refused(ValueError):
     m.def(
         "table_2004",
         [](const std::string& table, double x, double temperature) {
+            if (table.find('\0') != std::string::npos) {
+                throw py::value_error("table holds a NUL: " +
+                                      py::repr(py::str(table)).cast<std::string>());
+            }
             double cell = 0;
             const int status = t54b_2004_table(table.c_str(), x, temperature, &cell);
             if (status != T54B_OK) Fail2004(status);

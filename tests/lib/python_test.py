@@ -351,6 +351,41 @@ class Edition2004(unittest.TestCase):
             table54b.table_2004("7A", 1.0, 60.0)
 
 
+class Arrays2004(unittest.TestCase):
+    def test_a_masked_array_comes_back_masked_where_it_was(self):
+        density = numpy.ma.masked_array([850.0, 900.0, 950.0], mask=[False, True, False])
+        got = table54b.factor_2004("B", density, 80.0)
+        self.assertIsInstance(got, numpy.ma.MaskedArray)
+        self.assertEqual(list(numpy.ma.getmaskarray(got)), [False, True, False])
+        self.assertEqual(got[0], table54b.factor_2004("B", 850.0, 80.0))
+
+    def test_an_empty_input_still_has_its_choices_checked(self):
+        with self.assertRaises(ValueError):
+            table54b.factor_2004("Z", [], [], base=99)
+        self.assertEqual(len(table54b.factor_2004("B", [], [], base=15)), 0)
+
+    def test_a_misaligned_array_gives_the_aligned_ones_doubles(self):
+        raw = numpy.zeros(8 * 100 + 1, dtype=numpy.uint8)[1:].view(numpy.float64)
+        raw[:] = numpy.linspace(700, 1100, 100)
+        self.assertFalse(raw.flags.aligned)
+        numpy.testing.assert_array_equal(table54b.factor_2004("B", raw, 80.0),
+                                         table54b.factor_2004("B", raw.copy(), 80.0))
+
+    def test_threads_give_the_same_doubles(self):
+        density = numpy.random.default_rng(7).uniform(600, 1200, 50000)
+        for f in (table54b.factor_2004, table54b.density_at_base_2004):
+            numpy.testing.assert_array_equal(f("B", density, 80.0, threads=1),
+                                             f("B", density, 80.0, threads=5))
+
+    def test_a_nul_in_a_table_or_a_locale_is_refused(self):
+        with self.assertRaisesRegex(ValueError, "NUL"):
+            table54b.table_2004("54B\x00junk", 850, 30)
+        with self.assertRaisesRegex(ValueError, "NUL"):
+            table54b.calculate("120", "25", "0.85", locale=(".\x00junk", "", 0))
+        with self.assertRaisesRegex(ValueError, "x00junk"):
+            table54b.calculate("120", "25", "0.85", locale="de_DE\x00junk")
+
+
 class Ticket2004(unittest.TestCase):
     FORMS = {"rho60": "--rho60", "api60": "--api60", "rd60": "--rd60",
              "rho_observed": "--rho-observed", "rho15": "--rho15", "rho20": "--rho20"}
