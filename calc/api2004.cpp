@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc/numeric_text.h"
+#include "calc/portable_exp.h"
 
 namespace calc::api2004 {
 namespace {
@@ -113,15 +114,15 @@ Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60
         s.A = kDelta60 / 2.0 * ((k0 / rho60 + k1) / rho60 + k2);
         s.B = (2.0 * k0 + k1 * rho60) / (k0 + (k1 + k2 * rho60) * rho60);
     }
-    s.rhoStar = rho60 * (1.0 + (std::exp(s.A * (1.0 + 0.8 * s.A)) - 1.0) /
+    s.rhoStar = rho60 * (1.0 + (PortableExp(s.A * (1.0 + 0.8 * s.A)) - 1.0) /
                                    (1.0 + s.A * (1.0 + 1.6 * s.A) * s.B));
     s.alpha60 = c == Commodity::C
                     ? alpha60
                     : s.row->k0 / (s.rhoStar * s.rhoStar) + s.row->k1 / s.rhoStar + s.row->k2;
     s.deltaT = s.tStar - kBase60F;
-    s.ctl = std::exp(-s.alpha60 * s.deltaT * (1.0 + 0.8 * s.alpha60 * (s.deltaT + kDelta60)));
-    s.fp = std::exp(-1.9947 + 0.00013427 * s.tStar +
-                    (793920.0 + 2326.0 * s.tStar) / (s.rhoStar * s.rhoStar));
+    s.ctl = PortableExp(-s.alpha60 * s.deltaT * (1.0 + 0.8 * s.alpha60 * (s.deltaT + kDelta60)));
+    s.fp = PortableExp(-1.9947 + 0.00013427 * s.tStar +
+                       (793920.0 + 2326.0 * s.tStar) / (s.rhoStar * s.rhoStar));
     s.pressure = std::max(pPsig, 0.0);
     s.cpl = 1.0 / (1.0 - 1e-5 * s.fp * s.pressure);
     s.ctpl = s.ctl * s.cpl;

@@ -15,7 +15,11 @@ using Density = Request2004::Density;
 class Trace {
   public:
     explicit Trace(Ticket2004& t) : t_(t) {}
+    // A step given once: a figure the request gave and a step repeats (C's alpha_60) once.
     void Number(std::string name, double x) {
+        for (const auto& step : t_.steps) {
+            if (step.first == name) return;
+        }
         t_.steps.emplace_back(std::move(name), JsonNumber(x));
     }
     // A product of figures that were rounded: to 15 significant digits, as written by hand.

@@ -71,5 +71,29 @@ compare table_2004_6c table --edition 2004 --table 6C --alpha 0.00023:0.00093:0.
 compare table_2004_5d table --edition 2004 --table 5D --api -10:40:2.5 --temperature 0:300:10
 compare batch_2004 batch --edition 2004 --commodity A
 compare compare compare --quantity 1000 --temperature 41.25 --density 0.9253
+# Every double of the 2004 procedure over a grid of commodities, bases, density forms,
+# temperatures and pressures (the C libraries' own exp differ in the last bit).
+compare explain_2004_b20_to15 explain --edition 2004 --commodity B --rho20 850 --temperature 60 \
+    --unit C --base 15 --json
+n=0
+for commodity in A B C D; do
+    alpha=""
+    [ "$commodity" = C ] && alpha="--alpha60 0.000612"
+    for base in 60 15 20; do
+        for t in -31.7 12.25 47.9 88.05; do
+            for p in 0 412.5; do
+                for form in rho60 rho15 rho-observed; do
+                    n=$((n + 1))
+                    [ $((n % 3)) -eq 0 ] || continue  # a third of the grid, every form in turn
+                    extra=""
+                    [ "$form" = rho-observed ] && extra="--observed-temperature 21.4"
+                    compare "grid_${commodity}_${base}_${t}_${p}_${form}" explain --edition 2004 \
+                        --commodity $commodity $alpha --$form 853.77 $extra --temperature $t \
+                        --pressure $p --base $base --unit C --volume 1000 --json
+                done
+            done
+        done
+    done
+done
 
 [ $failures -eq 0 ] && echo "all passed"

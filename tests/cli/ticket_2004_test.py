@@ -85,6 +85,22 @@ class OptionsAreUsed(unittest.TestCase):
                 self.assertIn(named, r.stderr)
 
 
+class ValidJson(unittest.TestCase):
+    def test_each_key_once(self):
+        def unique(pairs):
+            keys = [k for k, _ in pairs]
+            self.assertEqual(len(keys), len(set(keys)), keys)
+            return dict(pairs)
+        for form in (["--rho60", "853.77"], ["--rho15", "853.77"],
+                     ["--rho-observed", "853.77", "--observed-temperature", "21.4"]):
+            for base in ("60", "15", "20"):
+                with self.subTest(form=form, base=base):
+                    r = run(*EXPLAIN, "--json", "--commodity", "C", "--alpha60", "0.000612", *form,
+                            "--temperature", "-31.7", "--unit", "C", "--base", base)
+                    self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+                    json.loads(r.stdout, object_pairs_hook=unique)
+
+
 class RefusalsAreRefusals(unittest.TestCase):
     def test_a_density_outside_the_range_says_so_and_names_it(self):
         for args, words in ((["--commodity", "B", "--rho15", "1300", "--temperature", "20"],
