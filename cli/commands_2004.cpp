@@ -158,7 +158,7 @@ int Explain2004(const Arguments& a, const calc::NumberFormat& format, std::ostre
     return t.message ? kRefused : 0;
 }
 
-int Table2004Command(const Arguments& a, std::ostream& out) {
+int Table2004Command(const Arguments& a, const calc::NumberFormat& format, std::ostream& out) {
     if (!a.values.contains("table")) throw UsageError("table --edition 2004 needs --table");
     const auto table = api::TableNamed(a.values.at("table"));
     if (!table) {
@@ -169,8 +169,8 @@ int Table2004Command(const Arguments& a, std::ostream& out) {
     if (!a.values.contains(axis))
         throw UsageError("table " + a.values.at("table") + " needs --" + axis);
     if (!a.values.contains("temperature")) throw UsageError("table needs --temperature");
-    const Axis rows = ParseAxis(a.values.at(axis), axis);
-    const Axis temperatures = ParseAxis(a.values.at("temperature"), "temperature");
+    const Axis rows = ParseAxis(a.values.at(axis), axis, format);
+    const Axis temperatures = ParseAxis(a.values.at("temperature"), "temperature", format);
     if (static_cast<double>(rows.values.size()) * static_cast<double>(temperatures.values.size()) >
         static_cast<double>(kMostTableCells)) {
         throw UsageError("a table has at most " + std::to_string(kMostTableCells) + " cells");
@@ -184,7 +184,7 @@ int Table2004Command(const Arguments& a, std::ostream& out) {
     };
     within(temperatures, TemperatureRange(*table), "temperature");
     if (const std::optional<AxisRange> range = RowRange(*table)) within(rows, *range, axis);
-    RunTable2004(*table, rows, temperatures, out);
+    RunTable2004(*table, rows, temperatures, out, format);
     return 0;
 }
 

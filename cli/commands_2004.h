@@ -13,7 +13,7 @@ namespace cli {
 // Each writes to `out` and returns the program's status: 0, or 2 for a refused input
 // (explain --json then writes {"message": ...}, explain alone the message on standard error).
 int Explain2004(const Arguments& a, const calc::NumberFormat& format, std::ostream& out);
-int Table2004Command(const Arguments& a, std::ostream& out);
+int Table2004Command(const Arguments& a, const calc::NumberFormat& format, std::ostream& out);
 int Compare(const Arguments& a, const calc::NumberFormat& format, std::ostream& out);
 
 // The options explain and table take for the 2004 edition.

@@ -220,7 +220,7 @@ int Compare(const cli::Arguments& a, const calc::NumberFormat& format) {
 }
 
 int Table(const cli::Arguments& a, const calc::NumberFormat& format) {
-    if (Edition2004(a)) return cli::Table2004Command(a, std::cout);
+    if (Edition2004(a)) return cli::Table2004Command(a, format, std::cout);
     Require1980(a, {"density", "temperature"});
     const bool printed = a.flags.contains("printed");
     const cli::GridRange density =

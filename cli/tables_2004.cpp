@@ -20,14 +20,15 @@ int DecimalsOf(double x) {
 
 }  // namespace
 
-std::string CellText(double value, int decimals) {
-    char text[64];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return error == std::errc() ? std::string(text, end) : std::string();
+std::string CellText(double value, int decimals, const calc::NumberFormat& format) {
+    // A cell has no groups: a number stays one field whatever the locale groups by.
+    calc::NumberFormat plain = format;
+    plain.group.clear();
+    plain.groupSize = 0;
+    return (value < 0 ? "-" : "") + calc::FormatFixed(std::fabs(value), decimals, plain);
 }
 
-Axis ParseAxis(std::string_view text, std::string_view what) {
+Axis ParseAxis(std::string_view text, std::string_view what, const calc::NumberFormat& format) {
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const std::size_t colon = text.find(':', start);
@@ -41,7 +42,7 @@ Axis ParseAxis(std::string_view text, std::string_view what) {
     std::vector<double> n;
     try {
         for (std::string_view p : parts) {
-            n.push_back(calc::ParseNumber(p));
+            n.push_back(calc::ParseNumber(p, format));
             if (!std::isfinite(n.back()) || std::fabs(n.back()) >= 1e15)
                 throw std::invalid_argument(bad);
             axis.decimals = std::max(axis.decimals, DecimalsOf(n.back()));
@@ -103,18 +104,19 @@ std::optional<AxisRange> RowRange(const api::Table& table) {
 }
 
 void RunTable2004(const calc::api2004::Table& table, const Axis& rows, const Axis& temperatures,
-                  std::ostream& out) {
+                  std::ostream& out, const calc::NumberFormat& format) {
     std::vector<std::string> texts = {std::string(table.axis)};
-    for (double t : temperatures.values) texts.push_back(CellText(t, temperatures.decimals));
+    for (double t : temperatures.values)
+        texts.push_back(CellText(t, temperatures.decimals, format));
     std::string record;
     std::vector<std::string_view> fields(texts.begin(), texts.end());
     AppendCsvRecord(record, fields);
     out << record;
     for (double x : rows.values) {
-        texts.assign({CellText(x, rows.decimals)});
+        texts.assign({CellText(x, rows.decimals, format)});
         for (double t : temperatures.values) {
             const std::optional<double> cell = calc::api2004::Cell(table, x, t);
-            texts.push_back(cell ? CellText(*cell, table.decimals) : std::string());
+            texts.push_back(cell ? CellText(*cell, table.decimals, format) : std::string());
         }
         fields.assign(texts.begin(), texts.end());
         record.clear();

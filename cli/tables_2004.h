@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "calc/api2004_tables.h"
+#include "calc/numeric_text.h"
 
 namespace cli {
 
-// The cell as the table prints it.
-std::string CellText(double value, int decimals);
+// The cell as the table prints it, under the format's decimal separator.
+std::string CellText(double value, int decimals, const calc::NumberFormat& format = {});
 
 // FROM:TO:STEP, FROM = TO for one value: the values in order, each the decimal the texts make
 // it (as many decimals as the most any of the three has).
@@ -21,7 +22,7 @@ struct Axis {
     std::vector<double> values;
     int decimals = 0;
 };
-Axis ParseAxis(std::string_view text, std::string_view what);
+Axis ParseAxis(std::string_view text, std::string_view what, const calc::NumberFormat& format = {});
 
 // The most cells a table may have: as many as the largest 1980 table (4,251 densities by
 // 1,131 temperatures).
@@ -39,6 +40,6 @@ std::optional<AxisRange> RowRange(const calc::api2004::Table& table);
 
 // The table as CSV: a header with the axis's name and the temperatures, a row per value.
 void RunTable2004(const calc::api2004::Table& table, const Axis& rows, const Axis& temperatures,
-                  std::ostream& out);
+                  std::ostream& out, const calc::NumberFormat& format = {});
 
 }  // namespace cli

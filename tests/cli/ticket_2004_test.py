@@ -163,6 +163,25 @@ class Tables(unittest.TestCase):
                 self.assertIn(named, r.stderr)
 
 
+class Separators(unittest.TestCase):
+    def test_the_2004_verbs_read_and_write_under_the_locale(self):
+        de = run("table", "--edition", "2004", "--table", "54B", "--density", "850,5",
+                 "--temperature", "10,5", "--locale", "de_DE")
+        plain = run("table", "--edition", "2004", "--table", "54B", "--density", "850.5",
+                    "--temperature", "10.5")
+        self.assertEqual(de.returncode, 0, de.stderr)
+        # The same cells, each number with a decimal comma and so quoted.
+        want = [[f'"{f.replace(".", ",")}"' if "." in f else f for f in line.split(",")]
+                for line in plain.stdout.splitlines()]
+        self.assertEqual(de.stdout.splitlines(), [",".join(line) for line in want])
+        status, j, _ = explained("--rho60", "850,5", "--temperature", "60", "--locale", "de_DE")
+        self.assertEqual((status, j["rho_60"]), (0, 850.5))
+        cmp = run("compare", "--quantity", "1234,5", "--temperature", "25,0", "--density",
+                  "0,8500", "--locale", "de_DE", "--grouping")
+        self.assertEqual(cmp.returncode, 0, cmp.stderr)
+        self.assertIn('"1.224,', cmp.stdout)
+
+
 class OneTicketOneAnswer(unittest.TestCase):
     def test_explain_batch_and_compare_give_the_same_volume(self):
         rng = random.Random(20270104)
