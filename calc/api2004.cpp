@@ -18,22 +18,7 @@ double ClampedToRange(Commodity c, double rho) {
 
 std::optional<Commodity> CommodityNamed(std::string_view name) {
     if (name.size() != 1) return std::nullopt;
-    switch (name.front()) {
-        case 'A':
-        case 'a':
-            return Commodity::A;
-        case 'B':
-        case 'b':
-            return Commodity::B;
-        case 'C':
-        case 'c':
-            return Commodity::C;
-        case 'D':
-        case 'd':
-            return Commodity::D;
-        default:
-            return std::nullopt;
-    }
+    return CommodityOfLetter(name.front());
 }
 
 const char* TextOf(Fault fault) {
@@ -54,17 +39,6 @@ const char* TextOf(Fault fault) {
     return "";
 }
 
-double Ipts68OfC(double tC) {
-    const double tau = tC / 630.0;
-    double delta = 0.0;
-    for (auto a = kIts90Coefficients.rbegin(); a != kIts90Coefficients.rend(); ++a) {
-        delta = (delta + *a) * tau;
-    }
-    return tC - delta;
-}
-
-double Ipts68OfF(double tF) { return FahrenheitOf(Ipts68OfC((tF - 32.0) / 1.8)); }
-
 double Rounded(double x, double resolution) {
     const double multiple = RoundHalfEven(x / resolution, 0);
     // The multiple's decimal value: as many decimals as the resolution has written to 15
@@ -77,34 +51,9 @@ double Rounded(double x, double resolution) {
     return RoundHalfEven(multiple * resolution, decimals);
 }
 
-std::span<const CommodityRow> RowsOf(Commodity c) {
-    switch (c) {
-        case Commodity::A:
-            return kCrudeOilRows;
-        case Commodity::B:
-            return kRefinedProductRows;
-        case Commodity::D:
-            return kLubricatingOilRows;
-        case Commodity::C:
-            break;
-    }
-    return {};
-}
-
-const CommodityRow& RowOf(Commodity c, double rho60) {
-    const std::span<const CommodityRow> rows = RowsOf(c);
-    std::size_t i = 1;
-    while (i < rows.size() && rho60 >= rows[i].lowerBound) ++i;
-    return rows[i - 1];
-}
-
-double LowestDensity(Commodity c) {
-    return c == Commodity::D ? kLubricatingOilRows[0].lowerBound : kCrudeOilRows[0].lowerBound;
-}
-
-Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60) {
+Steps StepsAtIpts68(Commodity c, double rho60, double tStar, double pPsig, double alpha60) {
     Steps s;
-    s.tStar = Ipts68OfF(tF);
+    s.tStar = tStar;
     if (c == Commodity::C) {
         s.A = kDelta60 / 2.0 * alpha60;
         s.B = 0.0;
@@ -129,37 +78,22 @@ Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60
     return s;
 }
 
-Fault CheckState(Commodity c, double tF, double pPsig, double alpha60) {
-    if (!(tF >= kLowestTemperatureF && tF <= kHighestTemperatureF)) return Fault::Temperature;
-    if (!(pPsig <= kHighestPressurePsig)) return Fault::Pressure;
-    if (c == Commodity::C && !(alpha60 >= kLowestAlpha60 && alpha60 <= kHighestAlpha60)) {
-        return Fault::Alpha;
-    }
-    return Fault::None;
-}
-
-Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alpha60) {
-    if (const Fault f = CheckState(c, tF, pPsig, alpha60); f != Fault::None) return f;
-    if (!(rho60 >= LowestDensity(c) && rho60 <= kHighestDensity)) return Fault::Density;
-    return Fault::None;
-}
-
 namespace {
 
 // ρ_o / CTPL(ρ60) - ρ60: zero at the density at 60 °F sought.
-double Excess(Commodity c, double rho60, double rhoObserved, double tF, double pPsig,
+double Excess(Commodity c, double rho60, double rhoObserved, double tStar, double pPsig,
               double alpha60) {
-    return rhoObserved / StepsAt(c, rho60, tF, pPsig, alpha60).ctpl - rho60;
+    return rhoObserved / StepsAtIpts68(c, rho60, tStar, pPsig, alpha60).ctpl - rho60;
 }
 
 // Where Newton's method cannot go on (pinned at an end of the range, or its derivative
 // turning at the start): the range's ends bracket the root, or there is none in the range.
-Found Bisected(Commodity c, double rhoObserved, double tF, double pPsig, double alpha60,
+Found Bisected(Commodity c, double rhoObserved, double tStar, double pPsig, double alpha60,
                int passes) {
     Found f;
     double low = LowestDensity(c), high = kHighestDensity;
-    const double atLow = Excess(c, low, rhoObserved, tF, pPsig, alpha60);
-    const double atHigh = Excess(c, high, rhoObserved, tF, pPsig, alpha60);
+    const double atLow = Excess(c, low, rhoObserved, tStar, pPsig, alpha60);
+    const double atHigh = Excess(c, high, rhoObserved, tStar, pPsig, alpha60);
     if (!std::isfinite(atLow) || !std::isfinite(atHigh)) {
         f.fault = Fault::NoConvergence;
         return f;
@@ -174,7 +108,7 @@ Found Bisected(Commodity c, double rhoObserved, double tF, double pPsig, double 
         while (high - low > kConverged) {
             const double mid = low + (high - low) / 2;
             if (mid <= low || mid >= high) break;
-            const double e = Excess(c, mid, rhoObserved, tF, pPsig, alpha60);
+            const double e = Excess(c, mid, rhoObserved, tStar, pPsig, alpha60);
             ++passes;
             if (e == 0) {
                 low = high = mid;
@@ -187,7 +121,7 @@ Found Bisected(Commodity c, double rhoObserved, double tF, double pPsig, double 
         f.rho60 = low + (high - low) / 2;
     }
     f.iterations = passes;
-    f.at = StepsAt(c, f.rho60, tF, pPsig, alpha60);
+    f.at = StepsAtIpts68(c, f.rho60, tStar, pPsig, alpha60);
     return f;
 }
 
@@ -200,9 +134,10 @@ Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, 
         f.fault = Fault::Density;
     }
     if (f.fault != Fault::None) return f;
+    const double tStar = Ipts68OfF(tF);
     double rho60 = ClampedToRange(c, rhoObserved);
     for (int pass = 1; pass <= kMostPasses; ++pass) {
-        const Steps s = StepsAt(c, rho60, tF, pPsig, alpha60);
+        const Steps s = StepsAtIpts68(c, rho60, tStar, pPsig, alpha60);
         const double e = rhoObserved / s.ctpl - rho60;
         // Newton's step: the derivative of ρ_o / CTPL(ρ60) - ρ60, ρ60 times the derivative
         // of ln CTPL written out (α60 and Fp through ρ*).
@@ -217,11 +152,11 @@ Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, 
         if (std::fabs(step) < kConverged) {
             f.rho60 = rho60;
             f.iterations = pass - 1;
-            f.at = StepsAt(c, rho60, tF, pPsig, alpha60);
+            f.at = StepsAtIpts68(c, rho60, tStar, pPsig, alpha60);
             return f;
         }
     }
-    f = Bisected(c, rhoObserved, tF, pPsig, alpha60, kMostPasses);
+    f = Bisected(c, rhoObserved, tStar, pPsig, alpha60, kMostPasses);
     return f;
 }
 

@@ -17,6 +17,25 @@ namespace calc::api2004 {
 enum class Commodity { A, B, C, D };
 // "A", "B", "C", "D" (any case), or nothing.
 std::optional<Commodity> CommodityNamed(std::string_view name);
+// The same of one letter.
+inline std::optional<Commodity> CommodityOfLetter(char letter) {
+    switch (letter) {
+        case 'A':
+        case 'a':
+            return Commodity::A;
+        case 'B':
+        case 'b':
+            return Commodity::B;
+        case 'C':
+        case 'c':
+            return Commodity::C;
+        case 'D':
+        case 'd':
+            return Commodity::D;
+        default:
+            return std::nullopt;
+    }
+}
 
 // Why the procedure gives no result.
 enum class Fault {
@@ -29,10 +48,19 @@ enum class Fault {
 };
 const char* TextOf(Fault fault);
 
-// ITS-90 to IPTS-68 (11.1.5.3).
-double Ipts68OfC(double tC);
-double Ipts68OfF(double tF);
+// ITS-90 to IPTS-68 (11.1.5.3). Inline, as the rows and the checks below: each is a few
+// operations that every cell takes.
 inline double FahrenheitOf(double tC) { return 1.8 * tC + 32.0; }
+inline double Ipts68OfC(double tC) {
+    const double tau = tC / 630.0;
+    double delta = 0.0;
+    for (auto a = kIts90Coefficients.rbegin(); a != kIts90Coefficients.rend(); ++a) {
+        delta = (delta + *a) * tau;
+    }
+    return tC - delta;
+}
+
+inline double Ipts68OfF(double tF) { return FahrenheitOf(Ipts68OfC((tF - 32.0) / 1.8)); }
 
 // The rounding of 11.1.5.4: x to the nearest multiple of `resolution`, halves to the even
 // multiple, judged on x / resolution written to 15 significant digits.
@@ -47,9 +75,30 @@ inline double PsiOfKpa(double kPa) { return kPa / kKpaPerPsi; }
 inline double PsiOfBar(double bar) { return PsiOfKpa(100.0 * bar); }
 
 // The rows of a commodity, and the row of ρ60 (by its lower bound; C has none).
-std::span<const CommodityRow> RowsOf(Commodity c);
-const CommodityRow& RowOf(Commodity c, double rho60);
-double LowestDensity(Commodity c);
+inline std::span<const CommodityRow> RowsOf(Commodity c) {
+    switch (c) {
+        case Commodity::A:
+            return kCrudeOilRows;
+        case Commodity::B:
+            return kRefinedProductRows;
+        case Commodity::D:
+            return kLubricatingOilRows;
+        case Commodity::C:
+            break;
+    }
+    return {};
+}
+
+inline const CommodityRow& RowOf(Commodity c, double rho60) {
+    const std::span<const CommodityRow> rows = RowsOf(c);
+    std::size_t i = 1;
+    while (i < rows.size() && rho60 >= rows[i].lowerBound) ++i;
+    return rows[i - 1];
+}
+
+inline double LowestDensity(Commodity c) {
+    return c == Commodity::D ? kLubricatingOilRows[0].lowerBound : kCrudeOilRows[0].lowerBound;
+}
 
 // 11.1.6.1: every step from ρ60 (kg/m3), a temperature (°F, ITS-90) and a pressure (psig)
 // to CTPL. α60 of a C product is given (per °F); others take it from their row.
@@ -66,11 +115,28 @@ struct Steps {
     double cpl = 0;
     double ctpl = 0;
 };
-Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60 = 0);
+// The same from the temperature already on the IPTS-68 scale (t*, °F), as an iteration
+// that takes it in every pass converts it once.
+Steps StepsAtIpts68(Commodity c, double rho60, double tStar, double pPsig, double alpha60 = 0);
+inline Steps StepsAt(Commodity c, double rho60, double tF, double pPsig, double alpha60 = 0) {
+    return StepsAtIpts68(c, rho60, Ipts68OfF(tF), pPsig, alpha60);
+}
 
 // The ranges of a state (temperature, pressure, and a C product's α60), then of ρ60 too.
-Fault CheckState(Commodity c, double tF, double pPsig, double alpha60);
-Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alpha60);
+inline Fault CheckState(Commodity c, double tF, double pPsig, double alpha60) {
+    if (!(tF >= kLowestTemperatureF && tF <= kHighestTemperatureF)) return Fault::Temperature;
+    if (!(pPsig <= kHighestPressurePsig)) return Fault::Pressure;
+    if (c == Commodity::C && !(alpha60 >= kLowestAlpha60 && alpha60 <= kHighestAlpha60)) {
+        return Fault::Alpha;
+    }
+    return Fault::None;
+}
+
+inline Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, double alpha60) {
+    if (const Fault f = CheckState(c, tF, pPsig, alpha60); f != Fault::None) return f;
+    if (!(rho60 >= LowestDensity(c) && rho60 <= kHighestDensity)) return Fault::Density;
+    return Fault::None;
+}
 
 // A factor as the standard rounds it: to 5 decimals (Rounded).
 inline double RoundedFactor(double factor) { return Rounded(factor, 1e-5); }

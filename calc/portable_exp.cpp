@@ -47,7 +47,14 @@ double PortableExp(double x) {
     const double c = x - t * (kP1 + t * (kP2 + t * (kP3 + t * (kP4 + t * kP5))));
     if (k == 0) return 1.0 - ((x * c) / (c - 2.0) - x);
     const double y = 1.0 - ((lo - (x * c) / (2.0 - c)) - hi);
-    return std::ldexp(y, k);  // exact: a power of two
+    if (k < -1021 || k > 1023) return std::ldexp(y, k);  // near the ends: let ldexp round
+    // y times 2^k, exactly: k added to y's exponent (y lies in [0.5, 2]).
+    std::uint64_t yBits = 0;
+    std::memcpy(&yBits, &y, sizeof yBits);
+    yBits += static_cast<std::uint64_t>(static_cast<std::int64_t>(k)) << 52;
+    double scaled = 0;
+    std::memcpy(&scaled, &yBits, sizeof scaled);
+    return scaled;
 }
 
 }  // namespace calc

@@ -116,7 +116,7 @@ int StatusOf(api2004::Fault fault) {
 
 // The commodity and base of a 2004 call, or the status that refuses them.
 int Choice2004(char commodity, int base, api2004::Commodity& c) {
-    const auto named = api2004::CommodityNamed(std::string_view(&commodity, 1));
+    const auto named = api2004::CommodityOfLetter(commodity);
     if (!named || !api2004::IsBase(base)) return T54B_BAD_CHOICE;
     c = *named;
     return T54B_OK;
@@ -171,7 +171,7 @@ constexpr std::size_t kFirst2004OutcomeSize = sizeof(t54b_2004_outcome);
 // A request's ticket, or the status that refuses the call before any calculation.
 int Request2004Of(const t54b_2004_request& r, form::Request2004& q) {
     using Density = form::Request2004::Density;
-    const auto named = api2004::CommodityNamed(std::string_view(&r.commodity, 1));
+    const auto named = api2004::CommodityOfLetter(r.commodity);
     if (!named || !api2004::IsBase(r.base) || r.density_form < T54B_2004_RHO60 ||
         r.density_form > T54B_2004_RHO20 || r.pressure_unit < T54B_PSI ||
         r.pressure_unit > T54B_KPA) {
