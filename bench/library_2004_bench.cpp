@@ -47,7 +47,7 @@ double Ipts68F(double tF) {
 }
 
 struct Plain {
-    double ctpl, alpha60, b, fp, cpl, rhoStar;
+    double ctpl, alpha60, dAlpha, fp, cpl;
 };
 
 Plain PlainSteps(double rho60, double tStar, double p) {
@@ -67,7 +67,9 @@ Plain PlainSteps(double rho60, double tStar, double p) {
                                         (793920.0 + 2326.0 * tStar) / (rhoStar * rhoStar));
     const double pressure = std::max(p, 0.0);
     const double cpl = 1.0 / (1.0 - 1e-5 * fp * pressure);
-    return {ctl * cpl, alpha, b, fp, cpl, rhoStar};
+    const double dAlpha =
+        (2.0 * row.k0 + row.k1 * rhoStar) / (row.k0 + (row.k1 + row.k2 * rhoStar) * rhoStar);
+    return {ctl * cpl, alpha, dAlpha, fp, cpl};
 }
 
 double PlainFactor(double rho60, double tF, double p) {
@@ -75,17 +77,17 @@ double PlainFactor(double rho60, double tF, double p) {
 }
 
 double PlainDensity(double observed, double tF, double p) {
-    const double tStar = Ipts68F(tF), dt = tStar - api::kBase60F;
+    const double tStar = Ipts68F(tF), t = tF - 60.0;
     double rho = std::clamp(observed, api::kRefinedProductRows[0].lowerBound, api::kHighestDensity);
-    for (int pass = 1; pass <= api::kMostPasses; ++pass) {
+    for (int m = 0; m <= api::kMostPasses; ++m) {
         const Plain s = PlainSteps(rho, tStar, p);
         const double e = observed / s.ctpl - rho;
-        const double dAlpha = s.alpha60 * s.b * dt * (1.0 + 1.6 * s.alpha60 * (dt + api::kDelta60));
-        const double dPressure = 2.0 * s.cpl * std::max(p, 0.0) * s.fp *
-                                 (7.93920 + 0.02326 * tStar) / (s.rhoStar * s.rhoStar);
-        const double step = e / (1.0 + dAlpha - dPressure);
-        rho = std::clamp(rho + step, api::kRefinedProductRows[0].lowerBound, api::kHighestDensity);
+        const double dT = s.dAlpha * s.alpha60 * t * (1.0 + 1.6 * s.alpha60 * t);
+        const double dP =
+            -2.0 * s.cpl * std::max(p, 0.0) * s.fp * (7.93920 + 0.02326 * tF) / (rho * rho);
+        const double step = e / (1.0 + dT + dP);
         if (std::fabs(step) < api::kConverged) return rho;
+        rho = std::clamp(rho + step, api::kRefinedProductRows[0].lowerBound, api::kHighestDensity);
     }
     return std::nan("");
 }

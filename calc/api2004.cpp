@@ -135,26 +135,31 @@ Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, 
     }
     if (f.fault != Fault::None) return f;
     const double tStar = Ipts68OfF(tF);
+    const double t = tF - 60.0;  // the standard's t - 60: as entered, not on IPTS-68
     double rho60 = ClampedToRange(c, rhoObserved);
-    for (int pass = 1; pass <= kMostPasses; ++pass) {
+    for (int m = 0; m <= kMostPasses; ++m) {
         const Steps s = StepsAtIpts68(c, rho60, tStar, pPsig, alpha60);
-        const double e = rhoObserved / s.ctpl - rho60;
-        // Newton's step: the derivative of ρ_o / CTPL(ρ60) - ρ60, ρ60 times the derivative
-        // of ln CTPL written out (α60 and Fp through ρ*).
-        const double dAlpha =
-            s.alpha60 * s.B * s.deltaT * (1.0 + 1.6 * s.alpha60 * (s.deltaT + kDelta60));
-        const double dPressure = 2.0 * s.cpl * s.pressure * s.fp * (7.93920 + 0.02326 * s.tStar) /
-                                 (s.rhoStar * s.rhoStar);
-        const double slope = 1.0 + dAlpha - dPressure;
+        const double e = rhoObserved / (s.ctl * s.cpl) - rho60;
+        // The standard's step (11.1.6.2): E over 1 + D_T + D_P, with Dα from the row's
+        // constants at ρ*, the temperature as entered and ρ60,m.
+        double dT = 0.0;
+        if (c != Commodity::C) {
+            const double k0 = s.row->k0, k1 = s.row->k1, k2 = s.row->k2, r = s.rhoStar;
+            const double dAlpha = (2.0 * k0 + k1 * r) / (k0 + (k1 + k2 * r) * r);
+            dT = dAlpha * s.alpha60 * t * (1.0 + 1.6 * s.alpha60 * t);
+        }
+        const double dP =
+            -2.0 * s.cpl * s.pressure * s.fp * (7.93920 + 0.02326 * tF) / (rho60 * rho60);
+        const double slope = 1.0 + dT + dP;
         if (!(slope > 0)) break;  // no step toward the root from here
         const double step = e / slope;
-        rho60 = ClampedToRange(c, rho60 + step);
-        if (std::fabs(step) < kConverged) {
+        if (std::fabs(step) < kConverged) {  // ρ60,m is the density CTL and CPL were at
             f.rho60 = rho60;
-            f.iterations = pass - 1;
-            f.at = StepsAtIpts68(c, rho60, tStar, pPsig, alpha60);
+            f.iterations = m;
+            f.at = s;
             return f;
         }
+        rho60 = ClampedToRange(c, rho60 + step);
     }
     f = Bisected(c, rhoObserved, tStar, pPsig, alpha60, kMostPasses);
     return f;

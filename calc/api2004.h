@@ -141,9 +141,14 @@ inline Fault CheckInputs(Commodity c, double rho60, double tF, double pPsig, dou
 // A factor as the standard rounds it: to 5 decimals (Rounded).
 inline double RoundedFactor(double factor) { return Rounded(factor, 1e-5); }
 
-// 11.1.6.2: ρ60 from a density observed at tF and pPsig, by Newton's method on
-// ρ60 · CTPL(ρ60) = ρ_observed, starting from the observed density brought into the range
-// and kept there; each pass takes the row of its own ρ60.
+// 11.1.6.2: ρ60 from a density observed at tF and pPsig, by the standard's iteration on
+// ρ60 · CTPL(ρ60) = ρ_observed: from the observed density brought into the range (and every
+// iterate kept there), E = ρ_o / (CTL · CPL) - ρ60,m and Δ = E / (1 + D_T + D_P), with
+// D_T = Dα · α60 · (t - 60) · (1 + 1.6 · α60 · (t - 60)) (Dα of the row's constants at ρ*;
+// 0 for C) and D_P = -2 · CPL · P · Fp · (7.93920 + 0.02326 · t) / ρ60,m², t as entered.
+// It stops at the first m with |Δ| below kConverged and gives ρ60,m, the density CTL and
+// CPL were evaluated at, with m. Where that step cannot go on (its denominator not above 0,
+// or no end in kMostPasses) the range's ends bracket the root, or there is none in it.
 struct Found {
     Fault fault = Fault::None;
     double rho60 = 0;
@@ -152,8 +157,8 @@ struct Found {
 };
 Found Rho60OfObserved(Commodity c, double rhoObserved, double tF, double pPsig, double alpha60 = 0);
 
-// Passes allowed, and the change in ρ60 (kg/m3) that ends them.
+// Passes allowed, and the step in ρ60 (kg/m3) below which the iteration ends.
 inline constexpr int kMostPasses = 15;
-inline constexpr double kConverged = 2.0e-10;
+inline constexpr double kConverged = 1.0e-6;
 
 }  // namespace calc::api2004

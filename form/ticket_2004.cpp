@@ -1,5 +1,6 @@
 #include "form/ticket_2004.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/api2004_tables.h"
@@ -255,7 +256,7 @@ Ticket2004 Calculate2004(const Request2004& q) {
         out.Number("rho_60", rho);
         out.Number("t_f", tF);
         if (metric) out.Number("T_f", baseF);
-        out.Number("p_psig", p);
+        out.Number("p_psig", std::max(p, 0.0));  // as the procedure uses it
         if (const api::Fault f = api::CheckInputs(c, rho, tF, p, alpha); refused(f)) {
             return refuse(RefusalText(f, q), f);
         }
@@ -265,7 +266,7 @@ Ticket2004 Calculate2004(const Request2004& q) {
         out.Number("t_f", tF);
         out.Number("T_f", api::BaseFahrenheit(ownBase));
         if (q.base != ownBase) out.Number("T_base_f", baseF);
-        out.Number("p_psi", p);
+        out.Number("p_psi", std::max(p, 0.0));
         if (const api::Fault f = api::CheckState(c, tF, p, alpha); refused(f)) {
             return refuse(RefusalText(f, q), f);
         }
@@ -278,14 +279,14 @@ Ticket2004 Calculate2004(const Request2004& q) {
         out.Number("rho_o", rho);
         out.Number(metric || alternate ? "t_o_f" : "t_f", toF);
         out.Number(metric ? (alternate ? "p_o_psi" : "p_psi") : (alternate ? "p_o_psig" : "p_psig"),
-                   pObserved);
+                   std::max(pObserved, 0.0));
         found = api::Rho60OfObserved(c, rho, toF, pObserved, alpha);
         if (refused(found.fault)) return refuse(RefusalText(found.fault, q), found.fault);
         out.Number("rho_60", found.rho60);
         out.Integer("iterations", found.iterations);
         if (alternate) {  // the factor at the tank's state, through the density at 60 °F
             out.Number("t_f", tF);
-            out.Number(metric ? "p_psi" : "p_psig", p);
+            out.Number(metric ? "p_psi" : "p_psig", std::max(p, 0.0));
             if (const api::Fault f = api::CheckInputs(c, found.rho60, tF, p, alpha); refused(f)) {
                 return refuse(RefusalText(f, q), f);
             }
@@ -297,7 +298,8 @@ Ticket2004 Calculate2004(const Request2004& q) {
         observed && !alternate ? found.at : api::StepsAt(c, o.rho60, tF, p, alpha);
     if (metric) {
         const api::Steps atBase = api::StepsAt(c, o.rho60, baseF, 0.0, alpha);
-        o.densityBase = o.rho60 * atBase.ctl;
+        // A density given at the base is the density there; else the one found, at it.
+        o.densityBase = !observed && ownBase == q.base ? rho : o.rho60 * atBase.ctl;
         out.Number("ctl_60", atBase.ctl);
         if (observed || ownBase == 60) out.Number("rho_T", o.densityBase);
         if (!observed && ownBase != 60 && ownBase != q.base) out.Number("rho_base", o.densityBase);

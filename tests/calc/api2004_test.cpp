@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FaultCase>& c) { return std::string(c.param.name); });
 
 // Whatever the commodity and the state, the density found is the one the observed density
-// was made from: ρ60 · CTPL(ρ60) gives it back.
-TEST(DensityFromObserved, IsTheDensityWhoseCtplGivesTheObservedOne) {
+// was made from, to the standard's stop: its last step below 1e-6 kg/m3.
+TEST(DensityFromObserved, IsTheDensityTheObservedOneWasMadeFrom) {
     std::mt19937 random(20261226);
     std::uniform_real_distribution<double> rho(640, 1130), t(-50, 290), p(0, 1400);
     int found = 0;
@@ -115,7 +115,8 @@ TEST(DensityFromObserved, IsTheDensityWhoseCtplGivesTheObservedOne) {
         const Found f = Rho60OfObserved(c, observed, tF, psig, alpha);
         if (f.fault != Fault::None) continue;  // near a range's end the observed one may stray
         ++found;
-        EXPECT_NEAR(f.rho60 * f.at.ctpl, observed, observed * 1e-13) << rho60 << " " << tF;
+        EXPECT_NEAR(f.rho60, rho60, 1e-6) << rho60 << " " << tF;
+        EXPECT_EQ(f.at.ctpl, StepsAt(c, f.rho60, tF, psig, alpha).ctpl);  // the steps at it
         EXPECT_LE(f.iterations, 6);
     }
     EXPECT_GT(found, 3800);
@@ -158,7 +159,7 @@ TEST(DensityFromObserved, ARootNewtonCannotStartTowardIsFound) {
     const double alpha = 0.0008205135028375003;
     const Found f = Rho60OfObserved(Commodity::C, 610.0, FahrenheitOf(147.8067), 1477.66, alpha);
     ASSERT_EQ(f.fault, Fault::None);
-    EXPECT_NEAR(f.rho60 * f.at.ctpl, 610.0, 610.0 * 1e-12);
+    EXPECT_NEAR(f.rho60 * f.at.ctpl, 610.0, 1e-6);
     double at20 = 0;
     ASSERT_EQ(DensityAtBase(Commodity::C, 20, 610.0, 147.8067, 1477.66, alpha, at20), Fault::None);
     EXPECT_NEAR(at20, 735.64, 0.005);
@@ -172,7 +173,8 @@ TEST(MetricBases, TheFactorAndTheDensityAtTheBaseAgree) {
             double atBase = 0, factor = 0, one = 0;
             ASSERT_EQ(DensityAtBase(c, base, 870.0, 40.0, 0.0, 0.0, atBase), Fault::None);
             ASSERT_EQ(FactorToBase(c, base, atBase, 40.0, 0.0, 0.0, factor), Fault::None);
-            EXPECT_NEAR(870.0 / factor, atBase, 1e-9);
+            // Each side iterates to the standard's stop (a step below 1e-6 kg/m3).
+            EXPECT_NEAR(870.0 / factor, atBase, 2e-6);
             ASSERT_EQ(FactorToBase(c, base, atBase, base, 0.0, 0.0, one), Fault::None);
             EXPECT_NEAR(one, 1.0, 1e-15);
         }

@@ -334,7 +334,7 @@ class Edition2004(unittest.TestCase):
         at15 = table54b.density_at_base_2004("A", observed, 40.0, base=15)
         factor = table54b.factor_2004("A", at15, 40.0, base=15)
         for o, d, f in zip(observed, at15, factor):
-            self.assertAlmostEqual(o / f, d, delta=1e-9)
+            self.assertAlmostEqual(o / f, d, delta=2e-6)  # each to the standard's stop
 
     def test_a_table_cell_and_the_refusals(self):
         self.assertEqual(table54b.table_2004("54B", 925.3, 41.25), 0.98036)
