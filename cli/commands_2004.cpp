@@ -273,6 +273,11 @@ int Compare(const Arguments& a, const calc::NumberFormat& format, std::ostream& 
     CsvLine(out, {"1980", "window", window.vcf, window.volume15, "", ""});
     CsvLine(out, {"1980", "printed", printed.vcf, printed.volume15, fixed(vcfPrinted - vcf1980, 4),
                   fixed(volumePrinted - volume1980, 3)});
+    if (c == api::Commodity::A || c == api::Commodity::D) {
+        std::cerr << "table54b-cli: note: Table 54B is the refined products' table; most of "
+                     "the difference from it is the commodity's, not the edition's (compare "
+                     "--commodity B for the edition's)\n";
+    }
     const form::Outcome2004& o = *t.outcome;
     const char letter[] = {static_cast<char>('A' + static_cast<int>(c)), 0};
     CsvLine(out, {"2004", letter, fixed(o.ctplRounded, 5), fixed(*o.volumeBase, 3),

@@ -275,9 +275,10 @@ const cli::Verb kVerbs[] = {
      {},
      0,
      "explain --quantity Q --temperature T --density D [the options of calc] [--json]\n"
-     "       table54b-cli explain --edition 2004 --commodity A|B|C|D DENSITY [--temperature T]\n"
+     "       table54b-cli explain --edition 2004 [--commodity A|B|C|D] DENSITY [--temperature T]\n"
      "         [--unit F|C] [--pressure P] [--observed-temperature T] [--observed-pressure P]\n"
-     "         [--pressure-unit psi|bar|kPa] [--alpha60 A] [--base 15|20] [--volume V] [--json]",
+     "         [--pressure-unit psi|bar|kPa] [--alpha60 A] [--base 60|15|20] [--volume V]\n"
+     "         [--locale NAME] [--json]",
      "  explain  the same calculation step by step, one step a line with the operation\n"
      "          that made it: the quantity, the typed density and the correction as\n"
      "          read, the working density, d in kg/m3, the product group, alpha, dt, p,\n"
@@ -291,13 +292,19 @@ const cli::Verb kVerbs[] = {
      "          the standard's names (t_star, rho_star, alpha_60, delta_t, ctl, fp, cpl,\n"
      "          ctpl, ctpl_rounded, rho_60, iterations, ...). DENSITY is one of --rho60,\n"
      "          --api60, --rd60 (at 60 F), --rho-observed, --api-observed, --rd-observed\n"
-     "          (at --observed-temperature; the result at 60 F, at --temperature, or\n"
-     "          with --base at 15 or 20 C), --rho15, --rho20 (kg/m3 at a metric base).\n"
-     "          Temperatures in F (--unit C for Celsius, the default at a metric base),\n"
-     "          pressures gauge in psi unless --pressure-unit says. --temperature alone\n"
-     "          converts it to IPTS-68; --round X --resolution R rounds as the standard\n"
-     "          does. One step a line, or with --json one JSON object. A refused\n"
-     "          input: status 2, its reason on standard error, or {\"message\": ...}.\n",
+     "          (at --observed-temperature and --observed-pressure), --rho15, --rho20\n"
+     "          (kg/m3 at a metric base); the commodity B unless told. The factor is at\n"
+     "          --temperature and --pressure (the tank's; an observed density's own state\n"
+     "          without them) to --base: 60 (F), 15 or 20 (C), whatever form the density\n"
+     "          is in (the density's own base, or 60, unless told). Temperatures in F\n"
+     "          (--unit C for Celsius, the default at a metric base or density),\n"
+     "          pressures gauge in psi unless --pressure-unit says. --volume V: the\n"
+     "          volume at the base, V times ctpl_rounded to 0.001, a half to the even\n"
+     "          (volume_base_rounded). --temperature alone converts it to IPTS-68;\n"
+     "          --round X --resolution R rounds as the standard does. An option the\n"
+     "          request does not use is a usage error. One step a line, or with --json\n"
+     "          one JSON object. A refused input: status 2, its reason (with the range\n"
+     "          it must lie in) on standard error, or {\"message\": ...}.\n",
      Explain},
     {"batch",
      {"locale", "edition", "commodity", "base", "unit", "pressure-unit"},
@@ -363,7 +370,9 @@ const cli::Verb kVerbs[] = {
      "  compare  one ticket (m3 at T C, the density at 15 C in kg/l) under the 1980\n"
      "          window's rule, the 1980 printed tables' rule and the 2004 edition's\n"
      "          table 54 of the commodity (B unless told), as CSV: each factor and volume\n"
-     "          at 15 C, and their differences from the window's.\n",
+     "          at 15 C (the 2004 one the quantity times the factor to 0.001, a half to\n"
+     "          the even), and their differences from the window's. A refused input:\n"
+     "          status 2, its reason on standard error, and no CSV.\n",
      Compare},
 };
 

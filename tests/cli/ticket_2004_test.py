@@ -126,6 +126,13 @@ class RefusalsAreRefusals(unittest.TestCase):
                 self.assertEqual(r.returncode, 2, r.stderr)
                 self.assertIn("message", json.loads(r.stdout))
 
+    def test_compare_notes_that_a_and_d_differ_by_their_commodity(self):
+        for commodity, noted in (("A", True), ("D", True), ("B", False)):
+            r = run("compare", "--quantity", "1000", "--temperature", "41.25", "--density",
+                    "0.9253", "--commodity", commodity)
+            self.assertEqual(r.returncode, 0)
+            self.assertEqual("commodity's, not the edition's" in r.stderr, noted, commodity)
+
     def test_compare_refuses_on_standard_error(self):
         r = run("compare", "--quantity", "-1", "--temperature", "25", "--density", "0.85")
         self.assertEqual(r.returncode, 2)
