@@ -14,44 +14,11 @@ Fault CtlOfAlpha(double alpha60, double tF, double& ctl) {
     return Fault::None;
 }
 
-// A cell before rounding: the tables in °F (5 to 24) take the 60 °F base, those in °C (53
-// to 60) 15 or 20 °C, each at 0 gauge.
-Fault Unrounded(const Table& table, double x, double t, double& value) {
-    const Commodity c = table.commodity;
-    switch (table.number) {
-        case 5:
-        case 23: {
-            const bool api = table.number == 5;
-            double rho60 = 0;
-            const Fault f = DensityAtBase(c, 60, api ? DensityOfApi(x) : DensityOfRelative(x), t,
-                                          0.0, 0.0, rho60);
-            value = api ? ApiOfDensity(rho60) : RelativeOfDensity(rho60);
-            return f;
-        }
-        case 6:
-        case 24:
-            if (c == Commodity::C) return CtlOfAlpha(x, t, value);
-            return FactorToBase(c, 60, table.number == 6 ? DensityOfApi(x) : DensityOfRelative(x),
-                                t, 0.0, 0.0, value);
-        case 53:
-        case 59:
-            return DensityAtBase(c, table.number == 53 ? 15 : 20, x, t, 0.0, 0.0, value);
-        case 54:
-        case 60: {
-            const int base = table.number == 54 ? 15 : 20;
-            if (c != Commodity::C) return FactorToBase(c, base, x, t, 0.0, 0.0, value);
-            double at = 0, atBase = 0;  // α per °C
-            if (const Fault f = CtlOfAlpha(x / 1.8, FahrenheitOf(t), at); f != Fault::None) {
-                return f;
-            }
-            CtlOfAlpha(x / 1.8, BaseFahrenheit(base), atBase);
-            value = at / atBase;
-            return Fault::None;
-        }
-        default:
-            return Fault::Density;
-    }
+bool MetricFactorRow(const Table& table) {
+    return (table.number == 54 || table.number == 60) && table.commodity != Commodity::C;
 }
+
+int MetricBaseOf(const Table& table) { return table.number == 54 || table.number == 53 ? 15 : 20; }
 
 }  // namespace
 
@@ -90,11 +57,63 @@ std::optional<Table> TableNamed(std::string_view name) {
     return t;
 }
 
-Fault CellOf(const Table& table, double x, double t, double& cell) {
+TableRow::TableRow(const Table& table, double x) : table_(table), x_(x) {
+    if (MetricFactorRow(table)) {
+        atBase_ =
+            Rho60OfObserved(table.commodity, x, BaseFahrenheit(MetricBaseOf(table)), 0.0, 0.0);
+    }
+}
+
+// A cell before rounding: the tables in °F (5 to 24) take the 60 °F base, those in °C (53
+// to 60) 15 or 20 °C, each at 0 gauge.
+Fault TableRow::Unrounded(double t, double& value) const {
+    const Commodity c = table_.commodity;
+    const double x = x_;
+    switch (table_.number) {
+        case 5:
+        case 23: {
+            const bool api = table_.number == 5;
+            double rho60 = 0;
+            const Fault f = DensityAtBase(c, 60, api ? DensityOfApi(x) : DensityOfRelative(x), t,
+                                          0.0, 0.0, rho60);
+            value = api ? ApiOfDensity(rho60) : RelativeOfDensity(rho60);
+            return f;
+        }
+        case 6:
+        case 24:
+            if (c == Commodity::C) return CtlOfAlpha(x, t, value);
+            return FactorToBase(c, 60, table_.number == 6 ? DensityOfApi(x) : DensityOfRelative(x),
+                                t, 0.0, 0.0, value);
+        case 53:
+        case 59:
+            return DensityAtBase(c, MetricBaseOf(table_), x, t, 0.0, 0.0, value);
+        case 54:
+        case 60: {
+            if (c != Commodity::C) {  // FactorToBase with the row's density at 60 F
+                return FactorFromRho60(c, atBase_, FahrenheitOf(t), 0.0, 0.0, value);
+            }
+            double at = 0, atBase = 0;  // α per °C
+            if (const Fault f = CtlOfAlpha(x / 1.8, FahrenheitOf(t), at); f != Fault::None) {
+                return f;
+            }
+            CtlOfAlpha(x / 1.8, BaseFahrenheit(MetricBaseOf(table_)), atBase);
+            value = at / atBase;
+            return Fault::None;
+        }
+        default:
+            return Fault::Density;
+    }
+}
+
+Fault TableRow::CellOf(double t, double& cell) const {
     double value = 0;
-    if (const Fault f = Unrounded(table, x, t, value); f != Fault::None) return f;
-    cell = Rounded(value, std::pow(10.0, -table.decimals));
+    if (const Fault f = Unrounded(t, value); f != Fault::None) return f;
+    cell = Rounded(value, std::pow(10.0, -table_.decimals));
     return Fault::None;
+}
+
+Fault CellOf(const Table& table, double x, double t, double& cell) {
+    return TableRow(table, x).CellOf(t, cell);
 }
 
 std::optional<double> Cell(const Table& table, double x, double t) {
@@ -116,12 +135,16 @@ Fault FactorToBase(Commodity c, int base, double densityAtBase, double temperatu
         ctpl = StepsAt(c, densityAtBase, temperature, pressurePsig, alpha60).ctpl;
         return Fault::None;
     }
-    const double tF = FahrenheitOf(temperature);
-    if (const Fault f = CheckState(c, tF, pressurePsig, alpha60); f != Fault::None) return f;
     const Found rho60 = Rho60OfObserved(c, densityAtBase, BaseFahrenheit(base), 0.0, alpha60);
-    if (rho60.fault != Fault::None) return rho60.fault;
-    const Steps at = StepsAt(c, rho60.rho60, tF, pressurePsig, alpha60);
-    ctpl = at.ctl / rho60.at.ctl * at.cpl;
+    return FactorFromRho60(c, rho60, FahrenheitOf(temperature), pressurePsig, alpha60, ctpl);
+}
+
+Fault FactorFromRho60(Commodity c, const Found& atBase, double tF, double pressurePsig,
+                      double alpha60, double& ctpl) {
+    if (const Fault f = CheckState(c, tF, pressurePsig, alpha60); f != Fault::None) return f;
+    if (atBase.fault != Fault::None) return atBase.fault;
+    const Steps at = StepsAt(c, atBase.rho60, tF, pressurePsig, alpha60);
+    ctpl = at.ctl / atBase.at.ctl * at.cpl;
     return Fault::None;
 }
 

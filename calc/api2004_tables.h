@@ -21,6 +21,22 @@ struct Table {
 // "54B", "6C", ...; nothing for a table the standard does not have.
 std::optional<Table> TableNamed(std::string_view name);
 
+// A row of a table: what its cells share, found once for them all (the density at 60 F of
+// a density at a metric base, and its CTL at the base).
+class TableRow {
+  public:
+    TableRow(const Table& table, double x);
+    // One cell, rounded as printed, or why the procedure refuses its inputs.
+    Fault CellOf(double t, double& cell) const;
+
+  private:
+    Fault Unrounded(double t, double& value) const;
+
+    Table table_;
+    double x_;
+    Found atBase_;  // tables 54 and 60 of A, B and D: the row's density at 60 F
+};
+
 // One cell, rounded as printed, or why the procedure refuses its inputs.
 Fault CellOf(const Table& table, double x, double t, double& cell);
 // The same, nothing where it is refused.
@@ -35,6 +51,10 @@ inline double BaseFahrenheit(int base) { return base == 60 ? 60.0 : FahrenheitOf
 // (kg/m3); unrounded. C takes α60 (per °F).
 Fault FactorToBase(Commodity c, int base, double densityAtBase, double temperature,
                    double pressurePsig, double alpha60, double& ctpl);
+// The same from the density at 60 °F found from one at a metric base (its steps at the base),
+// the temperature in °F.
+Fault FactorFromRho60(Commodity c, const Found& atBase, double tF, double pressurePsig,
+                      double alpha60, double& ctpl);
 // The inverse: the density at the base of one observed at the temperature and pressure.
 Fault DensityAtBase(Commodity c, int base, double observed, double temperature, double pressurePsig,
                     double alpha60, double& densityAtBase);

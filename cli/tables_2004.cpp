@@ -114,9 +114,12 @@ void RunTable2004(const calc::api2004::Table& table, const Axis& rows, const Axi
     out << record;
     for (double x : rows.values) {
         texts.assign({CellText(x, rows.decimals, format)});
+        const calc::api2004::TableRow row(table, x);  // what the row's cells share, once
         for (double t : temperatures.values) {
-            const std::optional<double> cell = calc::api2004::Cell(table, x, t);
-            texts.push_back(cell ? CellText(*cell, table.decimals, format) : std::string());
+            double cell = 0;
+            texts.push_back(row.CellOf(t, cell) == calc::api2004::Fault::None
+                                ? CellText(cell, table.decimals, format)
+                                : std::string());
         }
         fields.assign(texts.begin(), texts.end());
         record.clear();
