@@ -87,6 +87,12 @@ bool IsScalar(const py::handle& x) {
     return NumberKind(x) != 0 && (!py::hasattr(x, "ndim") || x.attr("ndim").cast<int>() == 0);
 }
 
+// An empty cell as pandas gives it: None or a float NaN.
+bool IsEmptyCell(const py::handle& x) {
+    if (x.is_none()) return true;
+    return NumberKind(x) == 'f' && IsScalar(x) && std::isnan(x.cast<double>());
+}
+
 // A number as a double; an integer too large for one is a ValueError naming the argument.
 double DoubleOf(const py::handle& x, const char* name) {
     const double value = PyFloat_AsDouble(x.ptr());
@@ -568,7 +574,13 @@ std::string TextOf(const py::handle& x, const char* name, const std::string& dec
     }
     if (py::isinstance<py::str>(x)) return WithoutNul(x.cast<std::string>());
     if (py::isinstance<py::bytes>(x)) {
-        x.attr("decode")("utf-8");  // UnicodeDecodeError, a ValueError, for other bytes
+        try {
+            x.attr("decode")("utf-8");
+        } catch (py::error_already_set& e) {
+            if (!e.matches(PyExc_UnicodeDecodeError)) throw;
+            throw py::value_error(std::string(name) +
+                                  " is not UTF-8: " + py::str(e.value()).cast<std::string>());
+        }
         return WithoutNul(x.cast<std::string>());
     }
     const char kind = IsScalar(x) ? NumberKind(x) : 0;
@@ -597,7 +609,7 @@ std::unique_ptr<Request> RequestOf(const py::object& quantity, const py::object&
     r->quantity = TextOf(quantity, "quantity", r->decimal);
     r->temperature = TextOf(temperature, "temperature", r->decimal);
     r->density = TextOf(density, "density", r->decimal);
-    if (!correction.is_none()) r->correction = TextOf(correction, "correction", r->decimal);
+    if (!IsEmptyCell(correction)) r->correction = TextOf(correction, "correction", r->decimal);
     r->request.quantity = r->quantity.c_str();
     r->request.temperature = r->temperature.c_str();
     r->request.density = r->density.c_str();
@@ -641,10 +653,38 @@ std::optional<py::list> ValuesOf(const py::object& x) {
     return py::reinterpret_borrow<py::list>(values);
 }
 
-bool Flag(const py::handle& x) {
-    const int truth = PyObject_IsTrue(x.ptr());
-    if (truth < 0) throw py::error_already_set();
-    return truth != 0;
+// mass or air: a boolean (Python's or numpy's, or 0 and 1), or the batch's own words
+// (`off` and `on`: volume and mass, vacuum and air) in any case with blanks around, an empty
+// text or cell taken as `off`, as the batch takes an empty field. Anything else is an error
+// that names the argument, never a truth value.
+bool Flag(const py::handle& x, const char* name, const char* off, const char* on) {
+    if (py::isinstance<py::bool_>(x)) return x.cast<bool>();
+    if (IsEmptyCell(x)) return false;
+    const std::string wanted = std::string("True, False, 0, 1, \"") + off + "\" or \"" + on + "\"";
+    if (IsText(x)) {
+        std::string word = x.cast<std::string>();
+        const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        while (!word.empty() && blank(word.back())) word.pop_back();
+        std::size_t first = 0;
+        while (first < word.size() && blank(word[first])) ++first;
+        word.erase(0, first);
+        for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (word.empty() || word == off) return false;
+        if (word == on) return true;
+        throw py::value_error(std::string(name) + " must be " + wanted + ", not " +
+                              py::repr(x).cast<std::string>());
+    }
+    const char kind = IsScalar(x) ? NumberKind(x) : 0;
+    if (kind == 'i' || kind == 'u' ||
+        (py::hasattr(x, "dtype") &&
+         py::str(x.attr("dtype").attr("kind")).cast<std::string>() == "b")) {
+        const int truth = PyObject_IsTrue(x.ptr());
+        if (truth < 0) throw py::error_already_set();
+        const double v = kind == 0 ? truth : x.cast<double>();
+        if (v == 0 || v == 1) return v == 1;
+    }
+    throw py::value_error(std::string(name) + " must be " + wanted + ", not " +
+                          py::repr(x).cast<std::string>());
 }
 
 // calculate over sequences of equal length (any of quantity, temperature, density,
@@ -684,13 +724,14 @@ py::dict CalculateMany(const std::vector<py::object>& args, const std::vector<co
             texts[i][a] = TextOf(value(a, i), names[a], shared.decimal);
         }
         const py::object correction = value(3, i);
-        if (!correction.is_none()) texts[i][3] = TextOf(correction, names[3], shared.decimal);
+        const bool noCorrection = IsEmptyCell(correction);  // the window's 0.001
+        if (!noCorrection) texts[i][3] = TextOf(correction, names[3], shared.decimal);
         r.quantity = texts[i][0].c_str();
         r.temperature = texts[i][1].c_str();
         r.density = texts[i][2].c_str();
-        r.correction = correction.is_none() ? nullptr : texts[i][3].c_str();
-        r.mass = Flag(value(4, i));
-        r.air = Flag(value(5, i));
+        r.correction = noCorrection ? nullptr : texts[i][3].c_str();
+        r.mass = Flag(value(4, i), "mass", "volume", "mass");
+        r.air = Flag(value(5, i), "air", "vacuum", "air");
         r.menu = menu;
         r.alpha_decimals = alphaDecimals;
         r.decimal_separator = shared.decimal.c_str();
@@ -786,8 +827,9 @@ void DefOnRequest(py::module_& m, const char* name, Work work, Many many, const 
             for (std::size_t a = 4; a < args.size(); ++a) {
                 if (IsSequence(args[a])) WrongType(names[a], "True or False", args[a]);
             }
-            const auto r = RequestOf(quantity, temperature, density, correction, Flag(mass),
-                                     Flag(air), menu, locale, alphaDecimals);
+            const auto r = RequestOf(
+                quantity, temperature, density, correction, Flag(mass, "mass", "volume", "mass"),
+                Flag(air, "air", "vacuum", "air"), menu, locale, alphaDecimals);
             return work(r->request);
         },
         py::arg("quantity"), py::arg("temperature"), py::arg("density"), py::kw_only(),

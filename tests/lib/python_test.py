@@ -351,6 +351,41 @@ class Edition2004(unittest.TestCase):
             table54b.table_2004("7A", 1.0, 60.0)
 
 
+class Flags(unittest.TestCase):
+    def test_mass_and_air_take_booleans_and_the_batchs_words_only(self):
+        volume = table54b.calculate("100", "25", "0.85")["result"]
+        mass = table54b.calculate("100", "25", "0.85", mass=True)["result"]
+        vacuum_air = (table54b.calculate("100", "25", "0.85")["density_air"],
+                      table54b.calculate("100", "25", "0.85", air=True)["result"])
+        for given, want in ((False, volume), (True, mass), (numpy.bool_(True), mass), (1, mass),
+                            (0, volume), ("volume", volume), (" MASS ", mass), ("", volume),
+                            (None, volume), (math.nan, volume)):
+            with self.subTest(mass=given):
+                self.assertEqual(table54b.calculate("100", "25", "0.85", mass=given)["result"], want)
+        self.assertEqual(table54b.calculate("100", "25", "0.85", air="vacuum")["result"], volume)
+        self.assertEqual(table54b.calculate("100", "25", "0.85", air=" Air")["result"],
+                         vacuum_air[1])
+        for bad in ("no", "False", "tonnes", 2, 0.5):
+            with self.subTest(mass=bad), self.assertRaisesRegex(ValueError, "^mass must be"):
+                table54b.calculate("100", "25", "0.85", mass=bad)
+        with self.assertRaisesRegex(ValueError, "^air must be"):
+            table54b.calculate("100", "25", "0.85", air="yes")
+        rows = table54b.calculate(["100", "100"], "25", "0.85", mass=["volume", "mass"])
+        self.assertEqual(rows["result"], [volume, mass])
+
+    def test_an_empty_correction_is_the_windows_as_in_the_batch(self):
+        given = table54b.calculate("100", "25", "0.85", air=True)["result"]
+        self.assertEqual(table54b.calculate("100", "25", "0.85", air=True,
+                                            correction=math.nan)["result"], given)
+        rows = table54b.calculate(["100", "100"], "25", "0.85", air=True,
+                                  correction=[math.nan, None])
+        self.assertEqual(rows["result"], [given, given])
+
+    def test_bytes_that_are_not_utf8_name_their_argument(self):
+        with self.assertRaisesRegex(ValueError, "^density is not UTF-8"):
+            table54b.calculate("100", "25", b"\xff0.85")
+
+
 class Arrays2004(unittest.TestCase):
     def test_a_masked_array_comes_back_masked_where_it_was(self):
         density = numpy.ma.masked_array([850.0, 900.0, 950.0], mask=[False, True, False])
