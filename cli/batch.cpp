@@ -92,7 +92,7 @@ struct Header {
     }
 };
 
-Header ReadHeader(const std::vector<std::string_view>& names, long line) {
+Header ReadHeader(const std::vector<std::string_view>& names, long line, char seems) {
     Header header;
     header.size = names.size();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -106,8 +106,12 @@ Header ReadHeader(const std::vector<std::string_view>& names, long line) {
     for (Column c : {kQuantity, kTemperature, kDensity}) {
         if (c == kDensity && header.at[kObservedDensity]) continue;  // 2004: either density
         if (!header.at[c]) {
-            throw CsvError(line,
-                           "the header has no column \"" + std::string(kColumnNames[c]) + "\"");
+            std::string why = "the header has no column \"" + std::string(kColumnNames[c]) + "\"";
+            if (seems != 0) {
+                why += std::string(" (it seems to use ") + (seems == '\t' ? "a tab" : "\";\"") +
+                       " between fields: --delimiter " + (seems == '\t' ? "tab" : "';'") + ")";
+            }
+            throw CsvError(line, why);
         }
     }
     return header;
@@ -287,13 +291,20 @@ std::string BatchSummary::Line() const {
 }
 
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed,
-              BatchSummary* summary, BatchEdition edition) {
+              BatchSummary* summary, BatchEdition edition, char delimiter) {
     BatchSummary own;
     BatchSummary& counts = summary != nullptr ? *summary : own;
     CsvReader reader(in);
+    // The delimiter given, or the one between the header's known names.
+    char seems = 0;
+    if (delimiter == 0) {
+        const std::vector<std::string_view> names(kColumnNames.begin(), kColumnNames.end());
+        delimiter = HeaderDelimiter(reader.PeekFirstLine(), names, seems);
+    }
+    reader.SetDelimiter(delimiter);
     std::vector<std::string_view> row;
     if (!reader.NextView(row)) throw CsvError(1, "the file has no header line");
-    const Header header = ReadHeader(row, reader.RecordLine());
+    const Header header = ReadHeader(row, reader.RecordLine(), seems);
 
     std::string record;
     std::vector<std::string_view> fields(row.begin(), row.end());
@@ -304,7 +315,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     const std::size_t resultCount = kResultColumns.size() + (columns2004 ? 2 : 0);
     fields.push_back("message");
     fields.push_back("code");
-    AppendCsvRecord(record, fields);
+    AppendCsvRecord(record, fields, delimiter);
     out << record;
 
     CalcRequest request;
@@ -313,8 +324,8 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     std::array<std::string, kResultColumns.size()> results;
     Row2004 row2004;
     BatchEdition rowEdition;
-    const bool plainSeparators =
-        !NeedsQuotes(calc::DecimalSeparatorOf(format)) && !NeedsQuotes(format.group);
+    const bool plainSeparators = !NeedsQuotes(calc::DecimalSeparatorOf(format), delimiter) &&
+                                 !NeedsQuotes(format.group, delimiter);
     std::string ragged;
     // The rows waiting to go out are the first `used` bytes of `text`, written in place; the
     // bytes after them are room. They are handed to the output some at a time, and always
@@ -391,11 +402,11 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                     }
                     char* at = std::copy(plain.begin(), plain.end(), roomFor(most));
                     for (const form::CalcWrite* write : shown) {
-                        *at++ = ',';
+                        *at++ = delimiter;
                         if (write != nullptr) at = form::TextAt(*write, format, at);
                     }
-                    at =
-                        columns2004 ? std::copy_n(",,,,\r\n", 6, at) : std::copy_n(",,\r\n", 4, at);
+                    at = std::fill_n(at, columns2004 ? 4 : 2, delimiter);  // empty message, code
+                    at = std::copy_n("\r\n", 2, at);
                     used = static_cast<std::size_t>(at - text.data());
                     handOverIfDue();
                     continue;
@@ -407,7 +418,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
                 fields.insert(fields.end(), resultCount - results.size() + 2, std::string_view());
             }
             record.clear();
-            AppendCsvFields(record, plain, fields);
+            AppendCsvFields(record, plain, fields, delimiter);
             std::copy(record.begin(), record.end(), roomFor(record.size()));
             used += record.size();
             handOverIfDue();

@@ -59,7 +59,10 @@ struct BatchSummary {
 // observed_pressure: vcf to 5 decimals, the volume at the base and the result to 3. A run
 // that may hold 2004 rows (`edition` says 2004, or the file has an edition column) writes
 // density_base and iterations after density_air.
+// `delimiter`: ',', ';' or a tab between fields, or 0 for the one the header line uses (a
+// comma unless its known names stand between another); the output takes the same.
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
-              bool printed = false, BatchSummary* summary = nullptr, BatchEdition edition = {});
+              bool printed = false, BatchSummary* summary = nullptr, BatchEdition edition = {},
+              char delimiter = 0);
 
 }  // namespace cli

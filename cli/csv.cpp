@@ -57,7 +57,8 @@ void CsvReader::TakePlainRun(std::string& field) {
                   roomBelow(taken_ - recordStart_, kMaxRecordBytes)});
     const char* stop = next_;
     const char* last = next_ + room;
-    while (stop != last && *stop != ',' && *stop != '"' && *stop != '\n' && *stop != '\r') ++stop;
+    const char d = delimiter_;
+    while (stop != last && *stop != d && *stop != '"' && *stop != '\n' && *stop != '\r') ++stop;
     field.append(next_, stop);
     taken_ += static_cast<std::size_t>(stop - next_);
     next_ = stop;
@@ -132,20 +133,86 @@ void CsvReader::Start() {
 
 namespace {
 
-// What a byte is to a plain line: part of a field, a comma, its end, or what only the byte
-// by byte reading takes (a quote, a CR); bytes from 0x80 on are noted for the UTF-8 check.
+// What a byte is to a plain line: part of a field, the delimiter, its end, or what only the
+// byte by byte reading takes (a quote, a CR); bytes from 0x80 on are noted for the UTF-8
+// check.
 enum ByteKind : unsigned char { kField, kComma, kLineFeed, kNotPlain, kHigh };
-constexpr std::array<ByteKind, 256> kByteKinds = [] {
-    std::array<ByteKind, 256> kinds{};
-    for (std::size_t c = 0x80; c < 256; ++c) kinds[c] = kHigh;
-    kinds[','] = kComma;
-    kinds['\n'] = kLineFeed;
-    kinds['"'] = kNotPlain;
-    kinds['\r'] = kNotPlain;
-    return kinds;
-}();
 
 }  // namespace
+
+void CsvReader::SetDelimiter(char delimiter) {
+    delimiter_ = delimiter;
+    kinds_.fill(kField);
+    for (std::size_t c = 0x80; c < 256; ++c) kinds_[c] = kHigh;
+    kinds_[static_cast<unsigned char>(delimiter)] = kComma;
+    kinds_['\n'] = kLineFeed;
+    kinds_['"'] = kNotPlain;
+    kinds_['\r'] = kNotPlain;
+}
+
+std::string_view CsvReader::PeekFirstLine() {
+    Start();
+    const auto ready = [this] {
+        return std::string_view(next_, static_cast<std::size_t>(end_ - next_));
+    };
+    while (ready().find_first_of("\r\n") == std::string_view::npos &&
+           ready().size() <= kMaxRecordBytes && Fill()) {
+    }
+    const std::string_view line = ready();
+    return line.substr(0, std::min(line.find_first_of("\r\n"), kMaxRecordBytes));
+}
+
+namespace {
+
+// The fields of a line cut at a delimiter outside quotes, each without its quotes.
+std::vector<std::string> FieldsOfLine(std::string_view line, char delimiter) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == delimiter && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+std::string NameKey(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(" \t");
+    const std::size_t last = field.find_last_not_of(" \t");
+    std::string key(first == std::string_view::npos ? std::string_view()
+                                                    : field.substr(first, last + 1 - first));
+    for (char& c : key) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return key;
+}
+
+}  // namespace
+
+char HeaderDelimiter(std::string_view line, const std::vector<std::string_view>& names,
+                     char& seems) {
+    char best = ',';
+    std::size_t most = 0;
+    for (const char d : kCsvDelimiters) {
+        std::size_t found = 0;
+        for (const std::string& field : FieldsOfLine(line, d)) {
+            if (std::find(names.begin(), names.end(), NameKey(field)) != names.end()) ++found;
+        }
+        if (found > most) {
+            most = found;
+            best = d;
+        }
+    }
+    seems = 0;
+    if (most == 0 && line.find(',') == std::string_view::npos) {
+        for (const char d : {';', '\t'}) {
+            if (line.find(d) != std::string_view::npos) seems = d;
+        }
+    }
+    return best;
+}
 
 bool CsvReader::TakePlainLine(std::vector<std::string_view>& fields) {
     const char* start = next_;
@@ -158,7 +225,7 @@ bool CsvReader::TakePlainLine(std::vector<std::string_view>& fields) {
     const char* p = start;
     for (;; ++p) {
         if (p == limit) return false;  // not whole in the buffer, or too long for this way
-        const ByteKind kind = kByteKinds[static_cast<unsigned char>(*p)];
+        const auto kind = static_cast<ByteKind>(kinds_[static_cast<unsigned char>(*p)]);
         if (kind == kField) continue;
         if (kind == kHigh) {
             high = true;
@@ -234,11 +301,11 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
                 CheckSizes(field);
             }
             c = Get();
-            if (c != ',' && c != kEnd && c != '\n' && c != '\r') {
+            if (c != delimiter_ && c != kEnd && c != '\n' && c != '\r') {
                 throw CsvError(line_, "text after a closing quote");
             }
         } else {
-            while (c != ',' && c != kEnd && c != '\n' && c != '\r') {
+            while (c != delimiter_ && c != kEnd && c != '\n' && c != '\r') {
                 if (c == '"') throw CsvError(line_, "a quote inside an unquoted field");
                 field += static_cast<char>(c);
                 TakePlainRun(field);
@@ -252,7 +319,7 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
             throw CsvError(fieldLine + LineBreaks(std::string_view(field).substr(0, bad)),
                            "the text is not UTF-8");
         }
-        if (c == ',') {
+        if (c == delimiter_) {
             c = Get();
             continue;
         }
@@ -262,17 +329,18 @@ bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
     }
 }
 
-bool NeedsQuotes(std::string_view f) {
-    return std::any_of(f.begin(), f.end(),
-                       [](char ch) { return ch == ',' || ch == '"' || ch == '\r' || ch == '\n'; });
+bool NeedsQuotes(std::string_view f, char delimiter) {
+    return std::any_of(f.begin(), f.end(), [delimiter](char ch) {
+        return ch == delimiter || ch == '"' || ch == '\r' || ch == '\n';
+    });
 }
 
 namespace {
 
 // Writes the field at `at`, quoted where it needs it, in room for twice its size and two
 // quotes; returns the place after it.
-char* PutField(char* at, std::string_view f) {
-    if (!NeedsQuotes(f)) {
+char* PutField(char* at, std::string_view f, char delimiter) {
+    if (!NeedsQuotes(f, delimiter)) {
         if (!f.empty()) std::memcpy(at, f.data(), f.size());
         return at + f.size();
     }
@@ -287,12 +355,13 @@ char* PutField(char* at, std::string_view f) {
 
 }  // namespace
 
-void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields) {
-    AppendCsvFields(out, {}, fields);
+void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields,
+                     char delimiter) {
+    AppendCsvFields(out, {}, fields, delimiter);
 }
 
 void AppendCsvFields(std::string& out, std::string_view plainStart,
-                     const std::vector<std::string_view>& fields) {
+                     const std::vector<std::string_view>& fields, char delimiter) {
     // Room for the longest the record can be (every byte a doubled quote), written through a
     // pointer and cut to its size once: one growth at most, none for the rows that follow.
     std::size_t most = plainStart.size() + 2;
@@ -307,10 +376,10 @@ void AppendCsvFields(std::string& out, std::string_view plainStart,
         plainStart.empty() && fields.size() == 1 && !fields[0].empty() && IsBlanks(fields[0]);
     bool first = plainStart.empty();
     for (std::string_view f : fields) {
-        if (!first) *at++ = ',';
+        if (!first) *at++ = delimiter;
         first = false;
         if (lone) *at++ = '"';
-        at = PutField(at, f);
+        at = PutField(at, f, delimiter);
         if (lone) *at++ = '"';
     }
     *at++ = '\r';

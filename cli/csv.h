@@ -2,8 +2,10 @@
 
 // CSV as RFC 4180 has it: fields separated by commas, records by line breaks (CRLF, LF or
 // CR), a field in double quotes when it holds a comma, a quote or a line break, a quote in
-// it doubled. Read as a stream: one record at a time.
+// it doubled. Read as a stream: one record at a time. The delimiter may be another than the
+// comma: a spreadsheet under a comma-decimal locale writes ";", a text export a tab.
 
+#include <array>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -31,10 +33,22 @@ class CsvError : public std::runtime_error {
 inline constexpr std::size_t kMaxFieldBytes = 64 * 1024;
 inline constexpr std::size_t kMaxRecordBytes = 256 * 1024;
 
+// The delimiters a file may use.
+inline constexpr char kCsvDelimiters[] = {',', ';', '\t'};
+
 class CsvReader {
   public:
-    explicit CsvReader(std::istream& in) : CsvReader(*in.rdbuf()) {}
-    explicit CsvReader(std::streambuf& in) : in_(in) {}
+    explicit CsvReader(std::istream& in, char delimiter = ',')
+        : CsvReader(*in.rdbuf(), delimiter) {}
+    explicit CsvReader(std::streambuf& in, char delimiter = ',') : in_(in) {
+        SetDelimiter(delimiter);
+    }
+    // The delimiter of the records read from now on.
+    void SetDelimiter(char delimiter);
+    char Delimiter() const { return delimiter_; }
+    // The first line of the input as it stands, its byte-order mark dropped, without taking
+    // it (no further than the longest record): to tell the delimiter from a header.
+    std::string_view PeekFirstLine();
 
     // The next record's fields; false at the end of the input. Empty lines and lines of
     // nothing but blanks (spaces, tabs) are skipped; a
@@ -47,7 +61,8 @@ class CsvReader {
     // for a record that is one plain line, else into the fields it read.
     bool NextView(std::vector<std::string_view>& fields);
     // The bytes of the last record when it was one plain line (no quote, no line break in
-    // it): its fields as CSV writes them back, joined by commas. Empty for any other record.
+    // it): its fields as CSV writes them back, joined by the delimiter. Empty for any other
+    // record.
     std::string_view PlainLine() const { return plainLine_; }
     // True while bytes read from the input wait in the reader: the next record may come
     // without a read that waits.
@@ -85,6 +100,8 @@ class CsvReader {
     static constexpr int kEnd = std::char_traits<char>::eof();
 
     std::streambuf& in_;
+    char delimiter_ = ',';
+    std::array<unsigned char, 256> kinds_{};  // what each byte is to a plain line
     std::vector<char> buffer_;
     const char* next_ = nullptr;
     const char* end_ = nullptr;
@@ -102,15 +119,22 @@ class CsvReader {
 using calc::FirstNonUtf8;
 using calc::IsUtf8;
 
-// Whether a field is written in quotes: it holds a comma, a quote or a line break.
-bool NeedsQuotes(std::string_view field);
+// Whether a field is written in quotes: it holds the delimiter, a quote or a line break.
+bool NeedsQuotes(std::string_view field, char delimiter = ',');
 
 // Appends one record, quoting the fields that need it (and a lone field of blanks, which
 // would read back as a blank line), ended by CRLF.
-void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields);
+void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields,
+                     char delimiter = ',');
 // The same for a record whose first fields are already written as CSV (`plainStart`, a
 // plain line's own bytes; empty: none), the others following them.
 void AppendCsvFields(std::string& out, std::string_view plainStart,
-                     const std::vector<std::string_view>& fields);
+                     const std::vector<std::string_view>& fields, char delimiter = ',');
+
+// The delimiter of a header line: the one of kCsvDelimiters between which the most of
+// `names` stand as whole fields (a comma where none does). `seems`, where no name is found,
+// gets the delimiter the line seems to use: one it holds while it holds no comma; else 0.
+char HeaderDelimiter(std::string_view line, const std::vector<std::string_view>& names,
+                     char& seems);
 
 }  // namespace cli

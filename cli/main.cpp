@@ -166,6 +166,18 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
             throw cli::UsageError("--pressure-unit takes psi, bar or kPa");
         }
     }
+    char delimiter = 0;  // the header's
+    if (a.values.contains("delimiter")) {
+        const std::string& d = a.values.at("delimiter");
+        if (d == "," || d == ";") {
+            delimiter = d[0];
+        } else if (d == "tab" || d == "\t") {
+            delimiter = '\t';
+        } else {
+            throw cli::UsageError("--delimiter takes \",\", \";\" or tab, not \"" + cli::Echo(d) +
+                                  "\"");
+        }
+    }
     const std::string file = a.files.empty() ? "-" : a.files.front();
     const std::string name = file == "-" ? "standard input" : cli::Echo(file, std::string::npos);
     const int fd = OpenInput(file);
@@ -180,7 +192,8 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     int status = 0;
     cli::BatchSummary summary;
     try {
-        cli::RunBatch(in, std::cout, format, a.flags.contains("printed"), &summary, edition);
+        cli::RunBatch(in, std::cout, format, a.flags.contains("printed"), &summary, edition,
+                      delimiter);
         if (summary.malformed > 0) status = kDataError;
     } catch (const cli::CsvError& e) {
         status = kDataError;
@@ -307,16 +320,20 @@ const cli::Verb kVerbs[] = {
      "          it must lie in) on standard error, or {\"message\": ...}.\n",
      Explain},
     {"batch",
-     {"locale", "edition", "commodity", "base", "unit", "pressure-unit"},
+     {"locale", "edition", "commodity", "base", "unit", "pressure-unit", "delimiter"},
      {"printed", "grouping", "summary"},
      {},
      1,
-     "batch [FILE] [--printed] [--locale NAME [--grouping]] [--summary] [--edition 2004 "
+     "batch [FILE] [--delimiter ,|;|tab] [--printed] [--locale NAME [--grouping]] [--summary] "
+     "[--edition 2004 "
      "[--commodity A|B|C|D] [--base 15|20|60] [--unit C|F] [--pressure-unit psi|bar|kPa]]",
      "  batch   the same for every row of a CSV file (standard input without FILE or\n"
      "          with -): header quantity,temperature,density, optionally mode\n"
      "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
-     "          order; other columns are kept in their places. Writes each row with\n"
+     "          order; other columns are kept in their places. Fields are separated by\n"
+     "          \",\", \";\" (a spreadsheet's under a comma-decimal locale) or a tab, as the\n"
+     "          header's names are, or as --delimiter says; the output takes the same.\n"
+     "          Writes each row with\n"
      "          vcf,volume15,result,density_air,message,code added (code: the\n"
      "          message's number, 1 to 7; 8 a mode, 9 a basis it does not know; 10 a\n"
      "          row whose field count is not the header's, padded with empty fields\n"

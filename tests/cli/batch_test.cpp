@@ -170,6 +170,63 @@ TEST(Batch, ALocaleReadsAndWritesItsSeparators) {
         "120,\"25,0\",\"0,8500\",\"0,9917\",\"119,004\",\"101,153\",\"0,849\",,\r\n");
 }
 
+// Files as spreadsheets save them: ";" under a comma-decimal locale, tabs from a text export;
+// the delimiter told by the header's names (or given), the output written with it.
+struct DelimitedCase {
+    const char* name;
+    std::string input;
+    char given;  // 0: from the header
+    std::string output;
+};
+
+class DelimitedBatch : public ::testing::TestWithParam<DelimitedCase> {};
+
+TEST_P(DelimitedBatch, TakesTheDelimiterOfItsHeaderAndWritesWithIt) {
+    const DelimitedCase& c = GetParam();
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    RunBatch(in, out, *FormatOfLocale("de_DE"), false, nullptr, {}, c.given);
+    EXPECT_EQ(out.str(), c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spreadsheets, DelimitedBatch,
+    ::testing::Values(
+        DelimitedCase{"Semicolons", "quantity;temperature;density\n120;25,0;0,8500\n", 0,
+                      "quantity;temperature;density;vcf;volume15;result;density_air;message;code"
+                      "\r\n120;25,0;0,8500;0,9917;119,004;101,153;0,849;;\r\n"},
+        DelimitedCase{
+            "Tabs", "quantity\ttemperature\tdensity\n120\t25,0\t0,8500\n", 0,
+            "quantity\ttemperature\tdensity\tvcf\tvolume15\tresult\tdensity_air\t"
+            "message\tcode\r\n120\t25,0\t0,8500\t0,9917\t119,004\t101,153\t0,849\t\t\r\n"},
+        // Fields holding the delimiter go out quoted; a refused row keeps its message.
+        DelimitedCase{"QuotedSemicolons",
+                      "\"tank;1\";quantity;temperature;density\n\"A;2\";120;25,0;0,8500\n"
+                      "B;x;25,0;0,85\n",
+                      0,
+                      "\"tank;1\";quantity;temperature;density;vcf;volume15;result;density_air;"
+                      "message;code\r\n\"A;2\";120;25,0;0,8500;0,9917;119,004;101,153;0,849;;\r\n"
+                      "B;x;25,0;0,85;;;;;Enter quantity of product.;4\r\n"},
+        DelimitedCase{"Given", "quantity;temperature;density\n120;25,0;0,8500\n", ';',
+                      "quantity;temperature;density;vcf;volume15;result;density_air;message;code"
+                      "\r\n120;25,0;0,8500;0,9917;119,004;101,153;0,849;;\r\n"}),
+    [](const ::testing::TestParamInfo<DelimitedCase>& c) { return std::string(c.param.name); });
+
+TEST(Batch, AHeaderOfOneFieldSaysWhichDelimiterItSeemsToUse) {
+    for (const auto& [header, words] :
+         {std::pair<std::string, std::string>{"qty;temp;dens\n1;2;3\n", "\";\" between fields"},
+          std::pair<std::string, std::string>{"qty\ttemp\n1\t2\n", "a tab between fields"}}) {
+        std::istringstream in(header);
+        std::ostringstream out;
+        try {
+            RunBatch(in, out, kPlainFormat);
+            ADD_FAILURE() << "no error for " << header;
+        } catch (const CsvError& e) {
+            EXPECT_NE(std::string(e.what()).find(words), std::string::npos) << e.what();
+        }
+    }
+}
+
 struct MalformedCase {
     const char* name;
     std::string input;
