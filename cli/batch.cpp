@@ -290,139 +290,179 @@ std::string BatchSummary::Line() const {
            " malformed";
 }
 
-void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed,
-              BatchSummary* summary, BatchEdition edition, char delimiter) {
-    BatchSummary own;
-    BatchSummary& counts = summary != nullptr ? *summary : own;
-    CsvReader reader(in);
+namespace {
+
+// What every row of a run shares.
+struct RunSetup {
+    Header header;
+    calc::NumberFormat format;
+    bool printed = false;
+    BatchEdition edition;
+    char delimiter = ',';
+    bool columns2004 = false;  // the density at the base and the passes after density_air
+    std::size_t resultCount = 0;
+    bool plainSeparators = false;  // no number the run writes needs quotes
+};
+
+// Reads the header (the delimiter found from it unless given) and writes the output's
+// header record into `record`.
+RunSetup StartRun(CsvReader& reader, const calc::NumberFormat& format, bool printed,
+                  BatchEdition edition, char delimiter, std::string& record) {
+    RunSetup s;
+    s.format = format;
+    s.printed = printed;
+    s.edition = edition;
     // The delimiter given, or the one between the header's known names.
     char seems = 0;
     if (delimiter == 0) {
         const std::vector<std::string_view> names(kColumnNames.begin(), kColumnNames.end());
         delimiter = HeaderDelimiter(reader.PeekFirstLine(), names, seems);
     }
+    s.delimiter = delimiter;
     reader.SetDelimiter(delimiter);
     std::vector<std::string_view> row;
     if (!reader.NextView(row)) throw CsvError(1, "the file has no header line");
-    const Header header = ReadHeader(row, reader.RecordLine(), seems);
-
-    std::string record;
+    s.header = ReadHeader(row, reader.RecordLine(), seems);
     std::vector<std::string_view> fields(row.begin(), row.end());
     for (const ResultColumn& column : kResultColumns) fields.push_back(column.name);
     // A run that may hold 2004 rows gives each the density at the base and the passes.
-    const bool columns2004 = edition.is2004 || header.at[kEdition].has_value();
-    if (columns2004) fields.insert(fields.end(), {"density_base", "iterations"});
-    const std::size_t resultCount = kResultColumns.size() + (columns2004 ? 2 : 0);
+    s.columns2004 = edition.is2004 || s.header.at[kEdition].has_value();
+    if (s.columns2004) fields.insert(fields.end(), {"density_base", "iterations"});
+    s.resultCount = kResultColumns.size() + (s.columns2004 ? 2 : 0);
     fields.push_back("message");
     fields.push_back("code");
     AppendCsvRecord(record, fields, delimiter);
-    out << record;
+    s.plainSeparators = !NeedsQuotes(calc::DecimalSeparatorOf(format), delimiter) &&
+                        !NeedsQuotes(format.group, delimiter);
+    return s;
+}
 
+// Every row the reader has left, each written as it is read into `text` from `used` on (the
+// bytes after it room), `due()` called after each row to hand the output on if it will.
+// Throws what the reader throws, the rows before written.
+template <typename Due>
+void RunRows(CsvReader& reader, const RunSetup& s, BatchSummary& counts, std::string& text,
+             std::size_t& used, Due due) {
+    const Header& header = s.header;
+    const calc::NumberFormat& format = s.format;
+    const char delimiter = s.delimiter;
+    const std::size_t resultCount = s.resultCount;
+    std::vector<std::string_view> row, fields;
+    std::string record, ragged;
     CalcRequest request;
-    request.printed = printed;
+    request.printed = s.printed;
     CalcOutcome outcome;
     std::array<std::string, kResultColumns.size()> results;
     Row2004 row2004;
     BatchEdition rowEdition;
-    const bool plainSeparators = !NeedsQuotes(calc::DecimalSeparatorOf(format), delimiter) &&
-                                 !NeedsQuotes(format.group, delimiter);
-    std::string ragged;
+    const auto roomFor = [&text, &used](std::size_t bytes) {
+        if (text.size() - used < bytes) text.resize(used + bytes + kHandOverBytes);
+        return text.data() + used;
+    };
+    while (reader.NextView(row)) {
+        // The row's own fields go out as they came: a plain line's bytes as they are (CSV
+        // writes its fields back so), any other row field by field.
+        const std::string_view plain = reader.PlainLine();
+        fields.clear();
+        if (plain.empty()) fields.assign(row.begin(), row.end());
+        ++counts.rows;
+        // A row refused before or by the calculation: no results, its message and code.
+        const auto refuse = [&fields, resultCount](std::string_view message, int code) {
+            fields.insert(fields.end(), resultCount, std::string_view());
+            fields.insert(fields.end(), {message, kCodeTexts[static_cast<std::size_t>(code)]});
+        };
+        if (row.size() != header.size) {
+            ++counts.malformed;
+            if (row.size() < header.size) {
+                fields.insert(fields.end(), header.size - row.size(), std::string_view());
+            }
+            ragged = std::to_string(row.size()) + " fields where the header has " +
+                     std::to_string(header.size);
+            refuse(ragged, kRaggedRowCode);
+        } else if (const Refusal* refused = RequestOf(header, row, request)) {
+            ++counts.refused[static_cast<std::size_t>(refused->code)];
+            refuse(refused->message, refused->code);
+        } else if (const Refusal* unknown = EditionOf(header, row, rowEdition = s.edition)) {
+            ++counts.refused[static_cast<std::size_t>(unknown->code)];
+            refuse(unknown->message, unknown->code);
+        } else if (rowEdition.is2004) {
+            const Fields2004 more{header.Field(row, kAlpha60), header.Field(row, kObservedDensity),
+                                  header.Field(row, kObservedTemperature),
+                                  header.Field(row, kObservedPressure),
+                                  header.Field(row, kPressure)};
+            if (Calculate2004(request, rowEdition, more, format, row2004)) {
+                ++counts.computed;
+                fields.insert(fields.end(), row2004.texts.begin(), row2004.texts.end());
+                fields.insert(fields.end(), {"", ""});
+            } else {
+                ++counts.refused[kRefused2004Code];
+                refuse(row2004.message, kRefused2004Code);
+            }
+        } else if (form::Calculate(request, format, outcome); outcome.message) {
+            const int number = static_cast<int>(*outcome.message);
+            ++counts.refused[static_cast<std::size_t>(number)];
+            refuse(form::TextOf(*outcome.message, outcome.range).prompt, number);
+        } else {
+            ++counts.computed;
+            // A plain line's row goes out as it came, its results after it: numbers'
+            // texts, which under such separators no field quotes, written in place.
+            if (!plain.empty() && s.plainSeparators) {
+                std::array<const form::CalcWrite*, kResultColumns.size()> shown{};
+                std::size_t most = plain.size() + shown.size() + 6;
+                for (std::size_t i = 0; i < shown.size(); ++i) {
+                    shown[i] = outcome.LastWriteTo(kResultColumns[i].label);
+                    if (shown[i] != nullptr) most += form::MostBytesOf(*shown[i], format);
+                }
+                char* at = std::copy(plain.begin(), plain.end(), roomFor(most));
+                for (const form::CalcWrite* write : shown) {
+                    *at++ = delimiter;
+                    if (write != nullptr) at = form::TextAt(*write, format, at);
+                }
+                at = std::fill_n(at, s.columns2004 ? 4 : 2, delimiter);  // empty message, code
+                at = std::copy_n("\r\n", 2, at);
+                used = static_cast<std::size_t>(at - text.data());
+                due();
+                continue;
+            }
+            for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
+                form::ShownTextTo(results[i], outcome, kResultColumns[i].label, format);
+            }
+            fields.insert(fields.end(), results.begin(), results.end());
+            fields.insert(fields.end(), resultCount - results.size() + 2, std::string_view());
+        }
+        record.clear();
+        AppendCsvFields(record, plain, fields, delimiter);
+        std::copy(record.begin(), record.end(), roomFor(record.size()));
+        used += record.size();
+        due();
+    }
+}
+
+}  // namespace
+
+void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed,
+              BatchSummary* summary, BatchEdition edition, char delimiter) {
+    BatchSummary own;
+    BatchSummary& counts = summary != nullptr ? *summary : own;
+    CsvReader reader(in);
+    std::string record;
+    const RunSetup setup = StartRun(reader, format, printed, edition, delimiter, record);
+    out << record;
     // The rows waiting to go out are the first `used` bytes of `text`, written in place; the
     // bytes after them are room. They are handed to the output some at a time, and always
     // before a read that may wait for more input (the output is flushed then) and before an
     // error ends the batch.
     std::string text(2 * kHandOverBytes, '\0');
     std::size_t used = 0;
-    const auto roomFor = [&text, &used](std::size_t bytes) {
-        if (text.size() - used < bytes) text.resize(used + bytes + kHandOverBytes);
-        return text.data() + used;
-    };
     const auto handOver = [&text, &used, &out] {
         out.write(text.data(), static_cast<std::streamsize>(used));
         used = 0;
         if (!out) throw WriteError("the output cannot be written");
     };
-    const auto handOverIfDue = [&] {
-        if (!reader.HasBuffered() || used >= kHandOverBytes) handOver();
-    };
     try {
-        while (reader.NextView(row)) {
-            // The row's own fields go out as they came: a plain line's bytes as they are (CSV
-            // writes its fields back so), any other row field by field.
-            const std::string_view plain = reader.PlainLine();
-            fields.clear();
-            if (plain.empty()) fields.assign(row.begin(), row.end());
-            ++counts.rows;
-            // A row refused before or by the calculation: no results, its message and code.
-            const auto refuse = [&fields, resultCount](std::string_view message, int code) {
-                fields.insert(fields.end(), resultCount, std::string_view());
-                fields.insert(fields.end(), {message, kCodeTexts[static_cast<std::size_t>(code)]});
-            };
-            if (row.size() != header.size) {
-                ++counts.malformed;
-                if (row.size() < header.size) {
-                    fields.insert(fields.end(), header.size - row.size(), std::string_view());
-                }
-                ragged = std::to_string(row.size()) + " fields where the header has " +
-                         std::to_string(header.size);
-                refuse(ragged, kRaggedRowCode);
-            } else if (const Refusal* refused = RequestOf(header, row, request)) {
-                ++counts.refused[static_cast<std::size_t>(refused->code)];
-                refuse(refused->message, refused->code);
-            } else if (const Refusal* unknown = EditionOf(header, row, rowEdition = edition)) {
-                ++counts.refused[static_cast<std::size_t>(unknown->code)];
-                refuse(unknown->message, unknown->code);
-            } else if (rowEdition.is2004) {
-                const Fields2004 more{
-                    header.Field(row, kAlpha60), header.Field(row, kObservedDensity),
-                    header.Field(row, kObservedTemperature), header.Field(row, kObservedPressure),
-                    header.Field(row, kPressure)};
-                if (Calculate2004(request, rowEdition, more, format, row2004)) {
-                    ++counts.computed;
-                    fields.insert(fields.end(), row2004.texts.begin(), row2004.texts.end());
-                    fields.insert(fields.end(), {"", ""});
-                } else {
-                    ++counts.refused[kRefused2004Code];
-                    refuse(row2004.message, kRefused2004Code);
-                }
-            } else if (form::Calculate(request, format, outcome); outcome.message) {
-                const int number = static_cast<int>(*outcome.message);
-                ++counts.refused[static_cast<std::size_t>(number)];
-                refuse(form::TextOf(*outcome.message, outcome.range).prompt, number);
-            } else {
-                ++counts.computed;
-                // A plain line's row goes out as it came, its results after it: numbers'
-                // texts, which under such separators no field quotes, written in place.
-                if (!plain.empty() && plainSeparators) {
-                    std::array<const form::CalcWrite*, kResultColumns.size()> shown{};
-                    std::size_t most = plain.size() + shown.size() + 6;
-                    for (std::size_t i = 0; i < shown.size(); ++i) {
-                        shown[i] = outcome.LastWriteTo(kResultColumns[i].label);
-                        if (shown[i] != nullptr) most += form::MostBytesOf(*shown[i], format);
-                    }
-                    char* at = std::copy(plain.begin(), plain.end(), roomFor(most));
-                    for (const form::CalcWrite* write : shown) {
-                        *at++ = delimiter;
-                        if (write != nullptr) at = form::TextAt(*write, format, at);
-                    }
-                    at = std::fill_n(at, columns2004 ? 4 : 2, delimiter);  // empty message, code
-                    at = std::copy_n("\r\n", 2, at);
-                    used = static_cast<std::size_t>(at - text.data());
-                    handOverIfDue();
-                    continue;
-                }
-                for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
-                    form::ShownTextTo(results[i], outcome, kResultColumns[i].label, format);
-                }
-                fields.insert(fields.end(), results.begin(), results.end());
-                fields.insert(fields.end(), resultCount - results.size() + 2, std::string_view());
-            }
-            record.clear();
-            AppendCsvFields(record, plain, fields, delimiter);
-            std::copy(record.begin(), record.end(), roomFor(record.size()));
-            used += record.size();
-            handOverIfDue();
-        }
+        RunRows(reader, setup, counts, text, used, [&] {
+            if (!reader.HasBuffered() || used >= kHandOverBytes) handOver();
+        });
     } catch (const CsvError&) {
         handOver();  // every row before the fault
         throw;
