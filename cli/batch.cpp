@@ -1,16 +1,27 @@
 #include "cli/batch.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/api2004_tables.h"
 #include "cli/arguments.h"
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
+#include "cli/record_blocks.h"
 #include "form/calc_result.h"
 #include "form/ticket_2004.h"
 
@@ -471,6 +482,249 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
         throw;
     }
     handOver();
+}
+
+namespace {
+
+// A byte range as a stream buffer, for a reader of one block.
+class BlockBuffer : public std::streambuf {
+  public:
+    explicit BlockBuffer(std::string& bytes) {
+        setg(bytes.data(), bytes.data(), bytes.data() + bytes.size());
+    }
+};
+
+// One block of records, read and computed by a worker.
+struct Block {
+    std::string bytes;
+    long firstLine = 1;
+    std::string output;
+    BatchSummary counts;
+    std::optional<CsvError> fault;  // its line the block's own
+    std::exception_ptr failure;     // anything else that stopped it
+    bool done = false;
+};
+
+void ComputeBlock(Block& b, const RunSetup& setup) {
+    BlockBuffer in(b.bytes);
+    CsvReader reader(in, setup.delimiter, false);
+    std::size_t used = 0;
+    b.output.resize(b.bytes.size() * 2 + kHandOverBytes);
+    try {
+        RunRows(reader, setup, b.counts, b.output, used, [] {});
+    } catch (const CsvError& e) {
+        b.fault = e;
+    }
+    b.output.resize(used);
+    std::string().swap(b.bytes);
+}
+
+void Add(BatchSummary& total, const BatchSummary& part) {
+    total.rows += part.rows;
+    total.computed += part.computed;
+    total.malformed += part.malformed;
+    for (std::size_t i = 0; i < total.refused.size(); ++i) total.refused[i] += part.refused[i];
+}
+
+// The workers and the blocks in flight, written in input order as they are done.
+class Pool {
+  public:
+    Pool(const RunSetup& setup, std::size_t jobs, std::ostream& out, BatchSummary& counts)
+        : setup_(setup), out_(out), counts_(counts), most_(2 * jobs) {
+        for (std::size_t i = 0; i < jobs; ++i) workers_.emplace_back([this] { Work(); });
+    }
+    ~Pool() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& w : workers_) w.join();
+    }
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    // Queues a block, first writing those done while as many as the pool holds are in flight.
+    void Submit(std::string bytes, long firstLine) {
+        auto block = std::make_unique<Block>();
+        block->bytes = std::move(bytes);
+        block->firstLine = firstLine;
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return inFlight_.size() < most_ || FrontDone(); });
+        WriteDone(lock, false);
+        inFlight_.push_back(std::move(block));
+        queue_.push_back(inFlight_.back().get());
+        ready_.notify_one();
+    }
+    // Writes every block done in order; with `all`, waits for those in flight first.
+    void Write(bool all) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        WriteDone(lock, all);
+    }
+
+  private:
+    bool FrontDone() const { return !inFlight_.empty() && inFlight_.front()->done; }
+    void WriteDone(std::unique_lock<std::mutex>& lock, bool all) {
+        for (;;) {
+            if (all) done_.wait(lock, [this] { return inFlight_.empty() || FrontDone(); });
+            if (!FrontDone()) return;
+            std::unique_ptr<Block> b = std::move(inFlight_.front());
+            inFlight_.pop_front();
+            lock.unlock();
+            out_.write(b->output.data(), static_cast<std::streamsize>(b->output.size()));
+            Add(counts_, b->counts);
+            if (!out_) throw WriteError("the output cannot be written");
+            if (b->failure) std::rethrow_exception(b->failure);
+            if (b->fault) {  // every row before it is out; the blocks after it are not
+                throw CsvError(b->firstLine - 1 + b->fault->line(), b->fault->message());
+            }
+            lock.lock();
+        }
+    }
+    void Work() {
+        for (;;) {
+            Block* b = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) return;
+                b = queue_.front();
+                queue_.pop_front();
+            }
+            try {
+                ComputeBlock(*b, setup_);
+            } catch (...) {
+                b->failure = std::current_exception();
+            }
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                b->done = true;
+            }
+            done_.notify_all();
+        }
+    }
+
+    const RunSetup& setup_;
+    std::ostream& out_;
+    BatchSummary& counts_;
+    const std::size_t most_;
+    std::mutex mutex_;
+    std::condition_variable ready_, done_;
+    std::deque<std::unique_ptr<Block>> inFlight_;  // in input order
+    std::deque<Block*> queue_;                     // not yet taken by a worker
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace
+
+void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
+                  bool printed, BatchSummary* summary, BatchEdition edition, char delimiter,
+                  std::size_t jobs, std::size_t blockBytes) {
+    BatchSummary own;
+    BatchSummary& counts = summary != nullptr ? *summary : own;
+    std::streambuf& input = *in.rdbuf();
+    std::string pending;
+    bool ended = false;
+    std::vector<char> chunk(1 << 16);
+    const auto readSome = [&] {  // what the input has ready, or one read that may wait
+        const std::streamsize ready = std::max<std::streamsize>(1, input.in_avail());
+        const std::streamsize n =
+            input.sgetn(chunk.data(), std::min(ready, static_cast<std::streamsize>(chunk.size())));
+        if (n <= 0) ended = true;
+        pending.append(chunk.data(), static_cast<std::size_t>(std::max<std::streamsize>(n, 0)));
+    };
+    // The header from the start of the input: read until a record that is not blank is
+    // whole (a pipe's first line may be all there is for a while).
+    const auto holdsAHeader = [&pending] {
+        std::size_t from = 0;
+        for (;;) {
+            const std::string_view rest(pending.data() + from, pending.size() - from);
+            const BlockCut cut = CutBlock(rest, 1, kMaxRecordBytes, false);
+            if (cut.end == 0) return false;
+            std::string_view record = rest.substr(0, cut.end);
+            if (from == 0 && record.starts_with("\xEF\xBB\xBF")) record.remove_prefix(3);
+            if (record.find_first_not_of(" \t\r\n") != std::string_view::npos) return true;
+            from += cut.end;
+        }
+    };
+    while (!ended && pending.size() <= 2 * kMaxRecordBytes && !holdsAHeader()) readSome();
+    std::size_t at = 0;
+    long line = 1;
+    RunSetup setup;
+    {
+        BlockBuffer start(pending);
+        CsvReader reader(start);
+        std::string record;
+        setup = StartRun(reader, format, printed, edition, delimiter, record);
+        out << record;
+        at = reader.Consumed();
+        line = reader.Line();
+    }
+    Pool pool(setup, jobs, out, counts);
+    const auto submit = [&](const BlockCut& cut) {
+        pool.Submit(pending.substr(at, cut.end), line);
+        at += cut.end;
+        line += cut.lines;
+    };
+    // Before a read that may wait, every complete row read so far goes out.
+    auto* fd = dynamic_cast<FdInput*>(&input);
+    if (fd != nullptr) {
+        fd->SetBeforeWait([&] {
+            const std::string_view rest(pending.data() + at, pending.size() - at);
+            const BlockCut cut = CutBlock(rest, rest.size(), kMaxRecordBytes, false, true);
+            if (cut.end > 0) submit(cut);
+            pool.Write(true);
+            out.flush();
+        });
+    }
+    struct Unhook {
+        FdInput* fd;
+        ~Unhook() {
+            if (fd != nullptr) fd->SetBeforeWait({});
+        }
+    } unhook{fd};
+    try {
+        for (;;) {
+            const std::string_view rest(pending.data() + at, pending.size() - at);
+            if (rest.size() >= blockBytes + kMaxRecordBytes + 2 || ended) {
+                const BlockCut cut = CutBlock(rest, blockBytes, kMaxRecordBytes, ended);
+                if (cut.end > 0) {
+                    submit(cut);
+                    continue;
+                }
+                if (ended) break;
+            }
+            if (at > (1u << 20) && at * 2 > pending.size()) {  // the blocks out of the way
+                pending.erase(0, at);
+                at = 0;
+            }
+            pool.Write(false);
+            readSome();
+        }
+    } catch (const ReadError& e) {
+        // The rows whole before the failed read go out, as one reader would write them.
+        const std::string_view rest(pending.data() + at, pending.size() - at);
+        const BlockCut cut = CutBlock(rest, rest.size(), kMaxRecordBytes, false, true);
+        if (cut.end > 0) submit(cut);
+        pool.Write(true);
+        const std::string_view left(pending.data() + at, pending.size() - at);
+        throw ReadError("line " +
+                        std::to_string(line + CutBlock(left, 0, kMaxRecordBytes, true).lines) +
+                        ": " + e.what());
+    }
+    pool.Write(true);
+}
+
+std::size_t CoresAvailable() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace cli

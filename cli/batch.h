@@ -30,6 +30,12 @@ struct BatchEdition {
     form::PressureUnit pressureUnit = form::PressureUnit::Psi;
 };
 
+// The cores the program may run on (its affinity where the system tells it), at least 1.
+std::size_t CoresAvailable();
+
+// The size of the blocks a batch on several threads cuts its input into.
+inline constexpr std::size_t kBatchBlockBytes = 1 << 20;
+
 // How a batch went: the rows read, and what became of them.
 struct BatchSummary {
     long rows = 0;
@@ -64,5 +70,14 @@ struct BatchSummary {
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
               bool printed = false, BatchSummary* summary = nullptr, BatchEdition edition = {},
               char delimiter = 0);
+
+// The same on `jobs` threads, the same bytes: the input read in blocks of about
+// `blockBytes`, cut only where a record ends outside quotes, each block computed by a worker
+// through the same rows, the outputs written in input order as they are done (at most two
+// blocks a job in flight, so memory stays flat). An error's line is its line in the whole
+// input; a run that stops writes every row before the fault and nothing after.
+void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
+                  bool printed, BatchSummary* summary, BatchEdition edition, char delimiter,
+                  std::size_t jobs, std::size_t blockBytes = kBatchBlockBytes);
 
 }  // namespace cli

@@ -128,6 +128,7 @@ void CsvReader::Start() {
     }
     if (ready().starts_with(mark)) {
         next_ += mark.size();
+        markDropped_ = true;
     }
 }
 

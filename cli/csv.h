@@ -21,11 +21,15 @@ namespace cli {
 class CsvError : public std::runtime_error {
   public:
     CsvError(long line, const std::string& what)
-        : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line) {}
+        : std::runtime_error("line " + std::to_string(line) + ": " + what),
+          line_(line),
+          message_(what) {}
     long line() const { return line_; }
+    const std::string& message() const { return message_; }  // without its line
 
   private:
     long line_;
+    std::string message_;
 };
 
 // The longest field and the longest record the reader takes, in bytes: beyond them it stops
@@ -40,7 +44,10 @@ class CsvReader {
   public:
     explicit CsvReader(std::istream& in, char delimiter = ',')
         : CsvReader(*in.rdbuf(), delimiter) {}
-    explicit CsvReader(std::streambuf& in, char delimiter = ',') : in_(in) {
+    // dropMark: a UTF-8 byte-order mark at the start is the file's, not text (false for a
+    // part of a file that starts later).
+    explicit CsvReader(std::streambuf& in, char delimiter = ',', bool dropMark = true)
+        : in_(in), started_(!dropMark) {
         SetDelimiter(delimiter);
     }
     // The delimiter of the records read from now on.
@@ -68,8 +75,11 @@ class CsvReader {
     // without a read that waits.
     bool HasBuffered() const { return next_ != end_; }
 
-    // The line on which the record last read began.
+    // The line on which the record last read began, and the line it has reached.
     long RecordLine() const { return recordLine_; }
+    long Line() const { return line_; }
+    // The bytes taken from the input so far, a byte-order mark dropped included.
+    std::size_t Consumed() const { return taken_ + (markDropped_ ? 3 : 0); }
 
   private:
     void Start();  // the byte-order mark dropped, once
@@ -110,6 +120,7 @@ class CsvReader {
     std::size_t taken_ = 0;        // bytes taken from the input so far
     std::size_t recordStart_ = 0;  // taken_ where the record began
     bool started_ = false;
+    bool markDropped_ = false;
     bool quoted_ = false;             // a field of the last record was quoted
     std::vector<std::string> owned_;  // the fields of a record read byte by byte
     std::vector<std::string_view> views_;

@@ -105,7 +105,10 @@ bool FdInput::MayWait() const {
 FdInput::int_type FdInput::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     if (ended_) return traits_type::eof();
-    if (beforeWait_ != nullptr && MayWait()) beforeWait_->pubsync();
+    if ((beforeWait_ != nullptr || beforeWaitWork_) && MayWait()) {
+        if (beforeWaitWork_) beforeWaitWork_();
+        if (beforeWait_ != nullptr) beforeWait_->pubsync();
+    }
     for (;;) {
         const long n = ReadSome(fd_, buffer_, sizeof buffer_);
         if (n < 0 && errno == EINTR) continue;

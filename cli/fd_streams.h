@@ -5,6 +5,7 @@
 // read can wait (a pipe, a terminal), flushes the output first, so that every row computed
 // so far is out before the program blocks.
 
+#include <functional>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
@@ -54,6 +55,9 @@ class FdInput : public std::streambuf {
     FdInput(int fd, std::streambuf* before_wait);
     FdInput(const FdInput&) = delete;
     FdInput& operator=(const FdInput&) = delete;
+    // Work to finish before a read that would block (rows still being computed), before the
+    // flush; an empty function for none.
+    void SetBeforeWait(std::function<void()> work) { beforeWaitWork_ = std::move(work); }
 
   protected:
     int_type underflow() override;
@@ -63,6 +67,7 @@ class FdInput : public std::streambuf {
 
     int fd_;
     std::streambuf* beforeWait_;
+    std::function<void()> beforeWaitWork_;
     bool regular_ = false;
     bool ended_ = false;
     char buffer_[1 << 16];

@@ -178,6 +178,16 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
                                   "\"");
         }
     }
+    std::size_t jobs = cli::CoresAvailable();
+    if (a.values.contains("jobs")) {
+        const std::string& n = a.values.at("jobs");
+        if (n.empty() || n.size() > 4 || n.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(n) < 1 || std::stoi(n) > 1024) {
+            throw cli::UsageError("--jobs takes a number from 1 to 1024, not \"" + cli::Echo(n) +
+                                  "\"");
+        }
+        jobs = static_cast<std::size_t>(std::stoi(n));
+    }
     const std::string file = a.files.empty() ? "-" : a.files.front();
     const std::string name = file == "-" ? "standard input" : cli::Echo(file, std::string::npos);
     const int fd = OpenInput(file);
@@ -192,8 +202,13 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     int status = 0;
     cli::BatchSummary summary;
     try {
-        cli::RunBatch(in, std::cout, format, a.flags.contains("printed"), &summary, edition,
-                      delimiter);
+        if (jobs == 1) {
+            cli::RunBatch(in, std::cout, format, a.flags.contains("printed"), &summary, edition,
+                          delimiter);
+        } else {
+            cli::RunBatchJobs(in, std::cout, format, a.flags.contains("printed"), &summary, edition,
+                              delimiter, jobs);
+        }
         if (summary.malformed > 0) status = kDataError;
     } catch (const cli::CsvError& e) {
         status = kDataError;
@@ -320,17 +335,20 @@ const cli::Verb kVerbs[] = {
      "          it must lie in) on standard error, or {\"message\": ...}.\n",
      Explain},
     {"batch",
-     {"locale", "edition", "commodity", "base", "unit", "pressure-unit", "delimiter"},
+     {"locale", "edition", "commodity", "base", "unit", "pressure-unit", "delimiter", "jobs"},
      {"printed", "grouping", "summary"},
      {},
      1,
-     "batch [FILE] [--delimiter ,|;|tab] [--printed] [--locale NAME [--grouping]] [--summary] "
+     "batch [FILE] [--jobs N] [--delimiter ,|;|tab] [--printed] [--locale NAME [--grouping]] "
+     "[--summary] "
      "[--edition 2004 "
      "[--commodity A|B|C|D] [--base 15|20|60] [--unit C|F] [--pressure-unit psi|bar|kPa]]",
      "  batch   the same for every row of a CSV file (standard input without FILE or\n"
      "          with -): header quantity,temperature,density, optionally mode\n"
      "          (volume/mass), basis (vacuum/air) and correction, in any case and\n"
-     "          order; other columns are kept in their places. Fields are separated by\n"
+     "          order; other columns are kept in their places. --jobs N: on N threads\n"
+     "          (the cores the program may use unless told; 1: one), the same bytes.\n"
+     "          Fields are separated by\n"
      "          \",\", \";\" (a spreadsheet's under a comma-decimal locale) or a tab, as the\n"
      "          header's names are, or as --delimiter says; the output takes the same.\n"
      "          Writes each row with\n"
