@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/locale_option.h"
@@ -95,9 +96,10 @@ ChildRun Spawn(std::vector<std::string> args, const std::string& output) {
     return {seconds, usage.ru_maxrss};
 }
 
+// The batch on one thread (today's run), or on `jobs`.
 ChildRun RunBatch(const std::string& cli, const std::string& file,
-                  const std::string& output = "/dev/null") {
-    return Spawn({cli, "batch", file}, output);
+                  const std::string& output = "/dev/null", unsigned jobs = 1) {
+    return Spawn({cli, "batch", file, "--jobs", std::to_string(jobs)}, output);
 }
 ChildRun RunFloor(const std::string& floor, const std::string& file,
                   const std::string& output = "/dev/null") {
@@ -117,36 +119,47 @@ int main(int argc, char** argv) {
     const long rows = argc > 4 ? std::atol(argv[4]) : 1000000;
     const std::string many = WriteRows(folder, rows);
     const std::string few = WriteRows(folder, 1000);
-    // The same job: the floor's bytes are the program's.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    // The same job: the floor's bytes are the program's, on one thread and on every core.
     RunBatch(cli, many, folder + "/batch_program.csv");
+    RunBatch(cli, many, folder + "/batch_jobs.csv", cores);
     RunFloor(floorProgram, many, folder + "/batch_floor.csv");
-    if (std::system(("cmp -s '" + folder + "/batch_program.csv' '" + folder + "/batch_floor.csv'")
-                        .c_str()) != 0) {
-        std::fprintf(stderr, "the floor's output differs from the program's: no ratio\n");
-        return 1;
+    for (const char* other : {"batch_floor.csv", "batch_jobs.csv"}) {
+        if (std::system(("cmp -s '" + folder + "/batch_program.csv' '" + folder + "/" + other + "'")
+                            .c_str()) != 0) {
+            std::fprintf(stderr, "%s differs from the program's output: no ratio\n", other);
+            return 1;
+        }
     }
     // Peaks first, while this process is small: a spawned child's peak counts the memory of
     // the process it was spawned from.
-    long peakMany = 0, peakFew = 0;
+    long peakMany = 0, peakFew = 0, jobsPeakMany = 0, jobsPeakFew = 0;
     for (int round = 0; round < kRounds; ++round) {
         peakMany = std::max(peakMany, RunBatch(cli, many).peakKib);
         peakFew = std::max(peakFew, RunBatch(cli, few).peakKib);
+        jobsPeakMany = std::max(jobsPeakMany, RunBatch(cli, many, "/dev/null", cores).peakKib);
+        jobsPeakFew = std::max(jobsPeakFew, RunBatch(cli, few, "/dev/null", cores).peakKib);
     }
     // In pairs, each pair's order turned about, on a machine that may be busy: the ratio is
     // the median of the pairs' ratios, each pair's two runs seeing much the same machine.
-    std::vector<double> ratios, programTimes, floorTimes;
+    std::vector<double> ratios, programTimes, floorTimes, jobsTimes, jobsSpeedups, jobsOverFloor;
     for (int round = 0; round < kTimedRounds; ++round) {
-        double program = 0, floor = 0;
+        double program = 0, floor = 0, jobs = 0;
         if (round % 2 == 0) {
             floor = RunFloor(floorProgram, many).seconds;
             program = RunBatch(cli, many).seconds;
+            jobs = RunBatch(cli, many, "/dev/null", cores).seconds;
         } else {
+            jobs = RunBatch(cli, many, "/dev/null", cores).seconds;
             program = RunBatch(cli, many).seconds;
             floor = RunFloor(floorProgram, many).seconds;
         }
         ratios.push_back(program / floor);
         programTimes.push_back(program);
         floorTimes.push_back(floor);
+        jobsTimes.push_back(jobs);
+        jobsSpeedups.push_back(program / jobs);
+        jobsOverFloor.push_back(floor / jobs);
     }
     const auto n = static_cast<double>(rows);
     std::printf(
@@ -157,8 +170,14 @@ int main(int argc, char** argv) {
                 ratios.back());
     std::printf("peak memory: %ld KiB for %ld rows, %ld KiB for 1000 rows\n", peakMany, rows,
                 peakFew);
+    std::printf("on %u cores: %.0f rows/s, peak memory %ld KiB for %ld rows, %ld KiB for 1000\n",
+                cores, n / Median(jobsTimes), jobsPeakMany, rows, jobsPeakFew);
     std::printf(
-        "batch=%.2f memory=%.2f (against bench/batch_floor, plain C++ with none of the "
+        "jobs_speedup=%.2f jobs_over_floor=%.2f cores=%u (--jobs %u against --jobs 1 and "
+        "against the single-core floor, medians of the rounds)\n",
+        Median(jobsSpeedups), Median(jobsOverFloor), cores, cores);
+    std::printf(
+        "batch=%.2f memory=%.2f (--jobs 1 against bench/batch_floor, plain C++ with none of the "
         "program's code, its output the same bytes by cmp)\n",
         Median(ratios), static_cast<double>(peakMany) / static_cast<double>(peakFew));
     return 0;

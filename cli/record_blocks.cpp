@@ -1,9 +1,35 @@
 #include "cli/record_blocks.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace cli {
+
+namespace {
+
+// The common file: no quote and no CR before a line end at or past `least`, found with the
+// library's fast searches; nothing where the byte by byte walk is needed.
+std::optional<BlockCut> PlainCut(std::string_view text, std::size_t least, std::size_t longest) {
+    if (least == 0 || least > text.size()) return std::nullopt;
+    const std::size_t lf = text.find('\n', least - 1);
+    if (lf == std::string_view::npos) return std::nullopt;
+    const std::string_view block = text.substr(0, lf + 1);
+    // Two searches of one byte each: each a memchr, where a search for either is a loop.
+    if (block.find('"') != std::string_view::npos || block.find('\r') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t before = block.rfind('\n', lf == 0 ? 0 : lf - 1);
+    const std::size_t lastEnd = before == std::string_view::npos ? 0 : before + 1;
+    if (lf - lastEnd > longest) return std::nullopt;  // the walk finds where to cut it
+    const auto lines = std::count(block.begin(), block.end(), '\n');
+    return BlockCut{lf + 1, static_cast<long>(lines)};
+}
+
+}  // namespace
 
 BlockCut CutBlock(std::string_view text, std::size_t least, std::size_t longest, bool whole,
                   bool upToLast) {
+    if (const std::optional<BlockCut> plain = PlainCut(text, least, longest)) return *plain;
     BlockCut last;  // the last record end seen
     long lines = 0;
     bool quoted = false;
