@@ -58,6 +58,8 @@ compare calc calc --quantity 120 --temperature 25.0 --density 0.8500
 compare calc_de calc --quantity 1234,5 --temperature 25,0 --density 0,8500 --locale de_DE
 compare calc_refused calc --quantity 120 --temperature 25.0 --density 1.2
 compare batch batch
+compare batch_one_job batch --jobs 1
+compare batch_three_jobs batch --jobs 3
 compare batch_de batch --locale de_DE
 compare table table --density 0.65:1.075:0.025 --temperature -18:95:0.5
 compare table_de table --density 0.8:0.9:0.01 --temperature 10:20:1 --locale de_DE
