@@ -367,7 +367,10 @@ void RunRows(CsvReader& reader, const RunSetup& s, BatchSummary& counts, std::st
     Row2004 row2004;
     BatchEdition rowEdition;
     const auto roomFor = [&text, &used](std::size_t bytes) {
-        if (text.size() - used < bytes) text.resize(used + bytes + kHandOverBytes);
+        // Grown by half again at least: a block's output grows to its size in a few steps.
+        if (text.size() - used < bytes) {
+            text.resize(std::max(used + bytes + kHandOverBytes, text.size() + text.size() / 2));
+        }
         return text.data() + used;
     };
     while (reader.NextView(row)) {
@@ -509,7 +512,7 @@ void ComputeBlock(Block& b, const RunSetup& setup) {
     BlockBuffer in(b.bytes);
     CsvReader reader(in, setup.delimiter, false);
     std::size_t used = 0;
-    b.output.resize(b.bytes.size() * 2 + kHandOverBytes);
+    b.output.resize(kHandOverBytes);  // grown as the rows come: a block that stops early is small
     try {
         RunRows(reader, setup, b.counts, b.output, used, [] {});
     } catch (const CsvError& e) {
@@ -556,6 +559,12 @@ class Pool {
         queue_.push_back(inFlight_.back().get());
         ready_.notify_one();
     }
+    // True once a block has stopped at a fault: nothing after it goes out, so the input
+    // need not be read on.
+    bool Faulted() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return faulted_;
+    }
     // Writes every block done in order; with `all`, waits for those in flight first.
     void Write(bool all) {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -599,6 +608,7 @@ class Pool {
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
                 b->done = true;
+                faulted_ = faulted_ || b->fault || b->failure;
             }
             done_.notify_all();
         }
@@ -613,6 +623,7 @@ class Pool {
     std::deque<std::unique_ptr<Block>> inFlight_;  // in input order
     std::deque<Block*> queue_;                     // not yet taken by a worker
     bool stopping_ = false;
+    bool faulted_ = false;
     std::vector<std::thread> workers_;
 };
 
@@ -687,7 +698,7 @@ void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat&
     try {
         for (;;) {
             const std::string_view rest(pending.data() + at, pending.size() - at);
-            if (rest.size() >= blockBytes + kMaxRecordBytes + 2 || ended) {
+            if (rest.size() >= blockBytes || ended) {  // a cut is due, if one is there yet
                 const BlockCut cut = CutBlock(rest, blockBytes, kMaxRecordBytes, ended);
                 if (cut.end > 0) {
                     submit(cut);
@@ -699,7 +710,7 @@ void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat&
                 pending.erase(0, at);
                 at = 0;
             }
-            pool.Write(false);
+            pool.Write(pool.Faulted());  // after a fault: the blocks up to it, then its error
             readSome();
         }
     } catch (const ReadError& e) {

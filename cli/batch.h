@@ -34,7 +34,7 @@ struct BatchEdition {
 std::size_t CoresAvailable();
 
 // The size of the blocks a batch on several threads cuts its input into.
-inline constexpr std::size_t kBatchBlockBytes = 1 << 20;
+inline constexpr std::size_t kBatchBlockBytes = 1 << 18;
 
 // How a batch went: the rows read, and what became of them.
 struct BatchSummary {

@@ -17,6 +17,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "cli/batch.h"
 
 extern char** environ;
 
@@ -43,7 +46,7 @@ long Lines(const std::string& text) {
 // The program started with `input` as its standard input and files for the other two.
 class Program {
   public:
-    Program(const std::string& name, int input)
+    Program(const std::string& name, int input, std::vector<std::string> options = {})
         : out_(kWork + "/" + name + ".out"), err_(kWork + "/" + name + ".err") {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -52,8 +55,10 @@ class Program {
                                          0600);
         posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
-        char* argv[] = {const_cast<char*>(kProgram.c_str()), const_cast<char*>("batch"), nullptr};
-        EXPECT_EQ(posix_spawn(&pid_, kProgram.c_str(), &actions, nullptr, argv, environ), 0);
+        std::vector<char*> argv = {const_cast<char*>(kProgram.c_str()), const_cast<char*>("batch")};
+        for (std::string& option : options) argv.push_back(option.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&pid_, kProgram.c_str(), &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
     }
 
@@ -159,10 +164,10 @@ struct Outcome {
 // Feeds `start` and then, if wanted, `endless` bytes without end, until the program stops
 // reading.
 Outcome Feed(const std::string& name, const std::string& start,
-             std::optional<char> endless = std::nullopt) {
+             std::optional<char> endless = std::nullopt, std::vector<std::string> options = {}) {
     int pipeFds[2];
     EXPECT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
-    Program program(name, pipeFds[0]);
+    Program program(name, pipeFds[0], std::move(options));
     close(pipeFds[0]);
     const std::string block(1 << 16, endless.value_or(' '));
     std::size_t done = 0;
@@ -181,18 +186,28 @@ Outcome Feed(const std::string& name, const std::string& start,
 TEST_F(ProgramIo, AnEndlessStreamStopsAtTheLimitInFlatMemory) {
     std::string thousand = kHeader;
     for (int i = 0; i < 1000; ++i) thousand += kRow;
-    const Outcome few = Feed("thousand", thousand);
-    ASSERT_EQ(few.status, 0) << few.errors;
+    // On one thread the reader holds one field at most; on every core, as well, a few blocks
+    // of the input a job at most (the blocks in flight).
+    for (const bool oneThread : {true, false}) {
+        SCOPED_TRACE(oneThread ? "--jobs 1" : "every core");
+        const std::vector<std::string> jobs =
+            oneThread ? std::vector<std::string>{"--jobs", "1"} : std::vector<std::string>{};
+        const long room =
+            4096 + (oneThread ? 0 : static_cast<long>(4 * cli::kBatchBlockBytes / 1024));
+        const Outcome few = Feed("thousand", thousand, std::nullopt, jobs);
+        ASSERT_EQ(few.status, 0) << few.errors;
 
-    const Outcome quote = Feed("endless_quote", kHeader + "\"", '\0');
-    EXPECT_EQ(quote.status, 65);
-    EXPECT_NE(quote.errors.find("line 2: a field longer than 65536 bytes"), std::string::npos)
-        << quote.errors;
-    const Outcome line = Feed("endless_line", kHeader, '7');
-    EXPECT_EQ(line.status, 65);
-    EXPECT_NE(line.errors.find("line 2: a field longer than"), std::string::npos) << line.errors;
-    EXPECT_LT(quote.peakKiB, few.peakKiB + 4096);
-    EXPECT_LT(line.peakKiB, few.peakKiB + 4096);
+        const Outcome quote = Feed("endless_quote", kHeader + "\"", '\0', jobs);
+        EXPECT_EQ(quote.status, 65);
+        EXPECT_NE(quote.errors.find("line 2: a field longer than 65536 bytes"), std::string::npos)
+            << quote.errors;
+        const Outcome line = Feed("endless_line", kHeader, '7', jobs);
+        EXPECT_EQ(line.status, 65);
+        EXPECT_NE(line.errors.find("line 2: a field longer than"), std::string::npos)
+            << line.errors;
+        EXPECT_LT(quote.peakKiB, few.peakKiB + room);
+        EXPECT_LT(line.peakKiB, few.peakKiB + room);
+    }
 }
 
 }  // namespace
