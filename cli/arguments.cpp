@@ -30,22 +30,82 @@ const char kHelpTail[] =
 
 }  // namespace
 
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+// A verb's forms: each line of its usage that starts with the program's name starts one, the
+// lines after it (its options, set out for the eye) continue it.
+std::vector<std::string> FormsOf(const Verb& v) {
+    std::vector<std::string> forms;
+    std::string_view rest = v.usage;
+    constexpr std::string_view kProgram = "table54b-cli ";
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = Trimmed(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (forms.empty() || line.starts_with(kProgram)) {
+            if (line.starts_with(kProgram)) line.remove_prefix(kProgram.size());
+            forms.emplace_back(line);
+        } else {
+            forms.back() += ' ';
+            forms.back() += line;
+        }
+    }
+    return forms;
+}
+
+}  // namespace
+
 std::string Usage(std::span<const Verb> verbs) {
     // One line for each form, "or:" before all but the first: a manual page's synopsis is
     // made from exactly these lines.
     std::string usage;
     for (const Verb& v : verbs) {
-        usage += usage.empty() ? "Usage: " : "   or: ";
-        usage += "table54b-cli ";
-        usage += v.usage;
-        usage += '\n';
+        for (const std::string& form : FormsOf(v)) {
+            usage += usage.empty() ? "Usage: " : "   or: ";
+            usage += "table54b-cli " + form + '\n';
+        }
     }
     return usage + "   or: table54b-cli --help | --version\n";
 }
 
 std::string Help(std::span<const Verb> verbs) {
+    // Each verb's text starts in one column, its first line's as its others', set in lines
+    // of at most 80: a manual page makes one tagged paragraph of each entry so set.
+    constexpr std::size_t kWidth = 80;
+    std::size_t column = 0;
+    for (const Verb& v : verbs) column = std::max(column, 2 + v.name.size() + 2);
     std::string help = kHelpHead;
-    for (const Verb& v : verbs) help += v.help;
+    for (const Verb& v : verbs) {
+        std::string_view text = Trimmed(v.help);
+        if (text.starts_with(v.name)) text = Trimmed(text.substr(v.name.size()));
+        std::string line =
+            "  " + std::string(v.name) + std::string(column - 2 - v.name.size(), ' ');
+        bool empty = true;
+        while (!text.empty()) {
+            const std::size_t end = text.find_first_of(" \n");
+            const std::string_view word = text.substr(0, end);
+            text = end == std::string_view::npos
+                       ? std::string_view()
+                       : text.substr(text.find_first_not_of(" \n", end) == std::string_view::npos
+                                         ? text.size()
+                                         : text.find_first_not_of(" \n", end));
+            if (word.empty()) continue;
+            if (!empty && line.size() + 1 + word.size() > kWidth) {
+                help += line + '\n';
+                line = std::string(column, ' ');
+                empty = true;
+            }
+            if (!empty) line += ' ';
+            line += word;
+            empty = false;
+        }
+        help += line + '\n';
+    }
     return help + kHelpTail;
 }
 
