@@ -163,6 +163,25 @@ TEST(Batch, ARepeatedNameInAnErrorIsEscapedAndWhole) {
     }
 }
 
+// A quoted field of exactly the largest size is taken, and written back whole.
+TEST(Batch, AQuotedFieldOfTheLargestSizeIsTaken) {
+    const std::string field(kMaxFieldBytes, 'x');
+    const std::string out =
+        Batch("ticket,quantity,temperature,density\n\"" + field + "\",120,25.0,0.8500\n");
+    EXPECT_NE(out.find("\n" + field + ",120,25.0,0.8500,0.9917,119.004,"), std::string::npos);
+}
+
+// Under a locale that groups with the CSV's delimiter, a grouped result goes out quoted.
+TEST(Batch, AGroupedResultHoldingTheDelimiterIsQuoted) {
+    calc::NumberFormat grouped;
+    grouped.decimal = ".";
+    grouped.group = ",";
+    grouped.groupSize = 3;
+    EXPECT_EQ(Batch("quantity,temperature,density\n120000,25.0,0.8500\n", grouped),
+              "quantity,temperature,density,vcf,volume15,result,density_air,message,code\r\n"
+              "120000,25.0,0.8500,0.9917,\"119,004.000\",\"101,153.400\",0.849,,\r\n");
+}
+
 TEST(Batch, ALocaleReadsAndWritesItsSeparators) {
     EXPECT_EQ(
         Batch("quantity,temperature,density\n120,\"25,0\",\"0,8500\"\n", *FormatOfLocale("de_DE")),
@@ -307,6 +326,13 @@ INSTANTIATE_TEST_SUITE_P(
             2 + static_cast<long>(kMaxFieldBytes), kHeaderOut},
         MalformedCase{"RecordBeyondTheLimit", "quantity,temperature,density\n" + kLongRecord, 2,
                       kHeaderOut},
+        // CRLF line ends count one line each; a lone CR inside quotes counts one too.
+        MalformedCase{"LineAfterCrlfLineEnds",
+                      "quantity,temperature,density\r\n120,25.0,0.8500\r\n1\"2,25.0,0.85\r\n", 3,
+                      kHeaderOut + kTypicalOut},
+        MalformedCase{"LineAfterALoneCrInQuotes",
+                      "quantity,temperature,density\n\"1\r2\",25.0,0.8500\n1\"2,1,1\n", 4,
+                      kHeaderOut + "\"1\r2\",25.0,0.8500,,,,,Enter quantity of product.,4\r\n"},
         MalformedCase{"LineCountsBreaksInsideQuotes",
                       "quantity,temperature,density\n\"1\n2\",25.0,0.8500\n9,\"\n", 4,
                       kHeaderOut + "\"1\n2\",25.0,0.8500,,,,,Enter quantity of product.,4\r\n"}),

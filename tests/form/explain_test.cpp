@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
+
+#include "form/explain_2004.h"
+#include "form/json_text.h"
 
 namespace form {
 namespace {
@@ -104,3 +109,20 @@ TEST(Explain, ARefusedInputIsItsMessage) {
 
 }  // namespace
 }  // namespace form
+
+namespace json_writer {
+
+// The one JSON writer of both explains: quotes, backslashes and control bytes of a text
+// escaped, so that a typed text or a message never ends a string early.
+TEST(ExplainJsonWriter, EscapesQuotesBackslashesAndControlBytes) {
+    EXPECT_EQ(form::JsonQuoted("a\"b\\c\x01\n\t\x1f"),
+              "\"a\\\"b\\\\c\\u0001\\u000a\\u0009\\u001f\"");
+    EXPECT_EQ(form::JsonQuoted("°C"), "\"°C\"");
+    EXPECT_EQ(form::JsonNumber(std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(form::JsonNumber(std::nan("")), "null");
+    form::Ticket2004 refused;
+    refused.message = "bad \"x\"\x01";
+    EXPECT_EQ(form::Explanation2004Json(refused), "{\"message\":\"bad \\\"x\\\"\\u0001\"}");
+}
+
+}  // namespace json_writer

@@ -5,6 +5,7 @@
 #include <table54b.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>
@@ -288,3 +289,54 @@ TEST(Library, ExplainWritesTheCommandLinesJsonIntoTheCallersBuffer) {
 }
 
 }  // namespace
+
+namespace integrators {
+
+// What a caller of the first published header relies on: an infinite density is no number,
+// a result set used again holds no message of the call before, and a request of the first
+// version's size (76 bytes on a 64-bit system) is taken as it was.
+TEST(LibraryContract, AnInfiniteDensityIsNotFinite) {
+    double vcf = 42;
+    EXPECT_EQ(t54b_vcf(std::numeric_limits<double>::infinity(), 25, 0, &vcf), T54B_NOT_FINITE);
+    EXPECT_EQ(t54b_vcf(-std::numeric_limits<double>::infinity(), 25, 0, &vcf), T54B_NOT_FINITE);
+    EXPECT_EQ(vcf, 42);
+}
+
+TEST(LibraryContract, ResultsUsedAgainAfterARefusalKeepNoOldMessage) {
+    t54b_request refused;
+    t54b_request_init(&refused);
+    refused.quantity = "";
+    refused.temperature = "25.0";
+    refused.density = "0.8500";
+    t54b_request good = refused;
+    good.quantity = "120";
+    t54b_results* results = t54b_results_new();
+    int status = -1;
+    ASSERT_EQ(t54b_calculate_array(1, &refused, results, &status), T54B_OK);
+    ASSERT_EQ(status, T54B_REFUSED);
+    ASSERT_NE(t54b_results_message_number(results, 0), 0);
+    ASSERT_EQ(t54b_calculate_array(1, &good, results, &status), T54B_OK);
+    EXPECT_EQ(status, T54B_OK);
+    EXPECT_EQ(t54b_results_message_number(results, 0), 0);
+    EXPECT_STREQ(t54b_results_message_text(results, 0), "");
+    EXPECT_STREQ(t54b_results_text(results, 0, T54B_FIELD_VOLUME15), "119.004");
+    t54b_results_free(results);
+}
+
+TEST(LibraryContract, ARequestOfTheFirstPublishedSizeIsTakenAsItWas) {
+    static_assert(sizeof(void*) != 8 || offsetof(t54b_request, group_size) + sizeof(int) == 76);
+    t54b_request r;
+    t54b_request_init(&r);
+    r.size = offsetof(t54b_request, group_size) + sizeof(int);  // the first version's fields
+    r.quantity = "120";
+    r.temperature = "25.0";
+    r.density = "0.8500";
+    t54b_result* result = t54b_result_new();
+    EXPECT_EQ(t54b_calculate(&r, result), T54B_OK);
+    EXPECT_STREQ(t54b_result_text(result, T54B_FIELD_VOLUME15), "119.004");
+    r.size -= 1;
+    EXPECT_EQ(t54b_calculate(&r, result), T54B_BAD_SIZE);
+    t54b_result_free(result);
+}
+
+}  // namespace integrators
