@@ -9,14 +9,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/batch.h"
@@ -43,16 +41,22 @@ long Lines(const std::string& text) {
     return n;
 }
 
-// The program started with `input` as its standard input and files for the other two.
+// The program started with `input` as its standard input, its output into a pipe this
+// process reads (the event a test waits on is the program's own writing) and its errors into
+// a file.
 class Program {
   public:
     Program(const std::string& name, int input, std::vector<std::string> options = {})
-        : out_(kWork + "/" + name + ".out"), err_(kWork + "/" + name + ".err") {
+        : err_(kWork + "/" + name + ".err") {
+        int outFds[2];
+        EXPECT_EQ(pipe2(outFds, O_CLOEXEC), 0);
+        fcntl(outFds[0], F_SETPIPE_SZ, 1 << 20);  // room, so that a test that writes first
+                                                  // does not hold the program up
+        out_ = outFds[0];
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        posix_spawn_file_actions_adddup2(&actions, outFds[1], 1);
         posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         std::vector<char*> argv = {const_cast<char*>(kProgram.c_str()), const_cast<char*>("batch")};
@@ -60,30 +64,28 @@ class Program {
         argv.push_back(nullptr);
         EXPECT_EQ(posix_spawn(&pid_, kProgram.c_str(), &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
+        close(outFds[1]);
     }
+    ~Program() {
+        if (out_ >= 0) close(out_);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
-    // Until the output holds `lines` lines; false if the program ends first, or writes nothing
-    // new for a minute (it is then waiting with rows held back).
+    // Reads the program's output until it holds `lines` lines: true then; false if the
+    // program closes its output first. A program that holds rows back while it waits for
+    // input keeps this waiting, and the test's own time limit ends it.
     bool WaitForLines(long lines) {
-        auto progress = std::chrono::steady_clock::now();
-        long seen = 0;
-        for (;;) {
-            const long now = Lines(Output());
-            if (now != seen) seen = now, progress = std::chrono::steady_clock::now();
-            if (std::chrono::steady_clock::now() - progress > std::chrono::minutes(1)) return false;
-            if (Lines(Output()) >= lines) return true;
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                status_ = status;
-                return Lines(Output()) >= lines;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (Lines(output_) < lines) {
+            if (!ReadSome()) return false;
         }
+        return true;
     }
 
-    // The exit status, and the peak memory in KiB.
+    // The exit status, and the peak memory in KiB, the rest of the output read first.
     int Wait() {
+        while (ReadSome()) {
+        }
         if (pid_ > 0) {
             rusage usage{};
             wait4(pid_, &status_, 0, &usage);
@@ -93,11 +95,24 @@ class Program {
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
     }
     long PeakKiB() const { return peakKiB_; }
-    std::string Output() const { return ReadFile(out_); }
+    const std::string& Output() const { return output_; }
     std::string Errors() const { return ReadFile(err_); }
 
   private:
-    std::string out_, err_;
+    bool ReadSome() {
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = read(out_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            output_.append(buffer, static_cast<std::size_t>(n));
+            return true;
+        }
+    }
+
+    std::string err_;
+    int out_ = -1;
+    std::string output_;
     pid_t pid_ = -1;
     int status_ = 0;
     long peakKiB_ = 0;
