@@ -455,7 +455,7 @@ void RunRows(CsvReader& reader, const RunSetup& s, BatchSummary& counts, std::st
 }  // namespace
 
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format, bool printed,
-              BatchSummary* summary, BatchEdition edition, char delimiter) {
+              BatchSummary* summary, BatchEdition edition, char delimiter, ProgressLine* progress) {
     BatchSummary own;
     BatchSummary& counts = summary != nullptr ? *summary : own;
     CsvReader reader(in);
@@ -476,6 +476,9 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
     try {
         RunRows(reader, setup, counts, text, used, [&] {
             if (!reader.HasBuffered() || used >= kHandOverBytes) handOver();
+            if (progress != nullptr && counts.rows % 4096 == 0) {
+                progress->Update(counts.rows, reader.Consumed());
+            }
         });
     } catch (const CsvError&) {
         handOver();  // every row before the fault
@@ -500,6 +503,7 @@ class BlockBuffer : public std::streambuf {
 // One block of records, read and computed by a worker.
 struct Block {
     std::string bytes;
+    std::size_t size = 0;  // of its bytes, kept once they are gone
     long firstLine = 1;
     std::string output;
     BatchSummary counts;
@@ -532,8 +536,14 @@ void Add(BatchSummary& total, const BatchSummary& part) {
 // The workers and the blocks in flight, written in input order as they are done.
 class Pool {
   public:
-    Pool(const RunSetup& setup, std::size_t jobs, std::ostream& out, BatchSummary& counts)
-        : setup_(setup), out_(out), counts_(counts), most_(2 * jobs) {
+    Pool(const RunSetup& setup, std::size_t jobs, std::ostream& out, BatchSummary& counts,
+         ProgressLine* progress, std::size_t bytesBefore)
+        : setup_(setup),
+          out_(out),
+          counts_(counts),
+          progress_(progress),
+          bytesWritten_(bytesBefore),
+          most_(2 * jobs) {
         for (std::size_t i = 0; i < jobs; ++i) workers_.emplace_back([this] { Work(); });
     }
     ~Pool() {
@@ -551,6 +561,7 @@ class Pool {
     void Submit(std::string bytes, long firstLine) {
         auto block = std::make_unique<Block>();
         block->bytes = std::move(bytes);
+        block->size = block->bytes.size();
         block->firstLine = firstLine;
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [this] { return inFlight_.size() < most_ || FrontDone(); });
@@ -582,7 +593,9 @@ class Pool {
             lock.unlock();
             out_.write(b->output.data(), static_cast<std::streamsize>(b->output.size()));
             Add(counts_, b->counts);
+            bytesWritten_ += b->size;
             if (!out_) throw WriteError("the output cannot be written");
+            if (progress_ != nullptr) progress_->Update(counts_.rows, bytesWritten_);
             if (b->failure) std::rethrow_exception(b->failure);
             if (b->fault) {  // every row before it is out; the blocks after it are not
                 throw CsvError(b->firstLine - 1 + b->fault->line(), b->fault->message());
@@ -617,6 +630,8 @@ class Pool {
     const RunSetup& setup_;
     std::ostream& out_;
     BatchSummary& counts_;
+    ProgressLine* progress_;
+    std::size_t bytesWritten_;  // of the input, the blocks' written
     const std::size_t most_;
     std::mutex mutex_;
     std::condition_variable ready_, done_;
@@ -631,7 +646,7 @@ class Pool {
 
 void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
                   bool printed, BatchSummary* summary, BatchEdition edition, char delimiter,
-                  std::size_t jobs, std::size_t blockBytes) {
+                  std::size_t jobs, std::size_t blockBytes, ProgressLine* progress) {
     BatchSummary own;
     BatchSummary& counts = summary != nullptr ? *summary : own;
     std::streambuf& input = *in.rdbuf();
@@ -672,7 +687,7 @@ void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat&
         at = reader.Consumed();
         line = reader.Line();
     }
-    Pool pool(setup, jobs, out, counts);
+    Pool pool(setup, jobs, out, counts, progress, at);
     const auto submit = [&](const BlockCut& cut) {
         pool.Submit(pending.substr(at, cut.end), line);
         at += cut.end;

@@ -7,6 +7,7 @@
 
 #include "calc/api2004.h"
 #include "calc/numeric_text.h"
+#include "cli/progress_line.h"
 #include "form/ticket_2004.h"
 
 namespace cli {
@@ -69,7 +70,7 @@ struct BatchSummary {
 // comma unless its known names stand between another); the output takes the same.
 void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
               bool printed = false, BatchSummary* summary = nullptr, BatchEdition edition = {},
-              char delimiter = 0);
+              char delimiter = 0, ProgressLine* progress = nullptr);
 
 // The same on `jobs` threads, the same bytes: the input read in blocks of about
 // `blockBytes`, cut only where a record ends outside quotes, each block computed by a worker
@@ -78,6 +79,7 @@ void RunBatch(std::istream& in, std::ostream& out, const calc::NumberFormat& for
 // input; a run that stops writes every row before the fault and nothing after.
 void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat& format,
                   bool printed, BatchSummary* summary, BatchEdition edition, char delimiter,
-                  std::size_t jobs, std::size_t blockBytes = kBatchBlockBytes);
+                  std::size_t jobs, std::size_t blockBytes = kBatchBlockBytes,
+                  ProgressLine* progress = nullptr);
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "cli/factor_table.h"
 #include "cli/fd_streams.h"
 #include "cli/locale_option.h"
+#include "cli/progress_line.h"
 #include "form/calc_result.h"
 #include "form/explain.h"
 #include "table54b/version.h"
@@ -201,21 +203,32 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     std::istream in(&input);
     int status = 0;
     cli::BatchSummary summary;
+    // On a terminal a long run shows how far it is, a few times a second.
+    std::optional<cli::ProgressLine> progress;
+    if (ErrorsGoToATerminal()) {
+        std::optional<std::uintmax_t> size;
+        if (S_ISREG(info.st_mode)) size = static_cast<std::uintmax_t>(info.st_size);
+        progress.emplace(std::cerr, size);
+    }
+    cli::ProgressLine* const shown = progress ? &*progress : nullptr;
     try {
         if (jobs == 1) {
             cli::RunBatch(in, std::cout, format, a.flags.contains("printed"), &summary, edition,
-                          delimiter);
+                          delimiter, shown);
         } else {
             cli::RunBatchJobs(in, std::cout, format, a.flags.contains("printed"), &summary, edition,
-                              delimiter, jobs);
+                              delimiter, jobs, cli::kBatchBlockBytes, shown);
         }
+        if (progress) progress->Clear();
         if (summary.malformed > 0) status = kDataError;
     } catch (const cli::CsvError& e) {
         status = kDataError;
+        if (progress) progress->Clear();
         if (!OutputWritten()) return CannotWrite();  // every row before the fault is out
         std::cerr << "table54b-cli: " << name << ", " << e.what() << '\n';
     } catch (const cli::ReadError& e) {
         status = kIoError;
+        if (progress) progress->Clear();
         if (!OutputWritten()) return CannotWrite();
         std::cerr << "table54b-cli: cannot read " << name << ", " << e.what() << '\n';
     }
