@@ -98,12 +98,11 @@ class Run {
         if (!d || !(*d >= calc::kLowestDensity && *d <= calc::kHighestDensity)) return Fail();
         const calc::AlphaRule rule =
             q_.printed ? calc::AlphaRule::Printed : calc::AlphaRule::Window;
+        // One path, traced or not: the steps are the routine (VCF54bInterpolerad reads
+        // their factor), so a trace costs nothing more than keeping them.
         const calc::VCF54bWorking factor =
-            trace_ != nullptr ? calc::VCF54bInterpoleradSteps(*d, q_.temperature, format_, rule)
-                              : calc::VCF54bWorking{};
-        const double vcf = trace_ != nullptr
-                               ? factor.factor.vcf
-                               : calc::VCF54bInterpolerad(*d, q_.temperature, format_, rule);
+            calc::VCF54bInterpoleradSteps(*d, q_.temperature, format_, rule);
+        const double vcf = factor.factor.vcf;
         if (!std::isfinite(vcf)) return Fail();
         const Digits15 vcfDigits = WriteNumber(Control::Label10, vcf);
         Number vcfUsed, volume15, result;
