@@ -16,6 +16,9 @@
 #include "calc/vcf54b.h"
 #include "form/calc_result.h"
 #include "form/explain.h"
+#ifndef _WIN32
+#include "form/locale_names.h"
+#endif
 #include "form/ticket_2004.h"
 #include "form/window_factor.h"
 #include "table54b/version.h"
@@ -492,7 +495,7 @@ const char* t54b_status_text(int status) {
         case T54B_OK:
             return "done";
         case T54B_DENSITY_OUTSIDE_TABLE:
-            return "the density is outside the table";
+            return "the density is outside 650 to 1075 kg/m3";
         case T54B_NOT_FINITE:
             return "a NaN or an infinite number was given";
         case T54B_BAD_ALPHA_DECIMALS:
@@ -524,6 +527,37 @@ const char* t54b_status_text(int status) {
         default:
             return "";
     }
+}
+
+const char* t54b_2004_status_text(int status) {
+    if (status == T54B_DENSITY_OUTSIDE_TABLE) return api2004::TextOf(api2004::Fault::Density);
+    return t54b_status_text(status);
+}
+
+int t54b_locale_format(const char* name, char* decimal, size_t decimal_capacity, char* group,
+                       size_t group_capacity, int* group_size) {
+    if (name == nullptr || decimal == nullptr || group == nullptr || group_size == nullptr) {
+        return T54B_NULL_POINTER;
+    }
+    return Guarded([&] {
+        std::optional<calc::NumberFormat> format;
+#ifdef _WIN32
+        const std::string_view n(name);
+        if (n == "C" || n == "POSIX") format = calc::NumberFormat{".", "", 0};
+#else
+        format = form::FormatOfLocaleName(name);
+#endif
+        if (!format) return T54B_BAD_CHOICE;
+        const std::string groupText = format->groupSize > 0 ? format->group : std::string();
+        if (format->decimal.size() + 1 > decimal_capacity ||
+            groupText.size() + 1 > group_capacity) {
+            return T54B_BUFFER_TOO_SMALL;
+        }
+        std::memcpy(decimal, format->decimal.c_str(), format->decimal.size() + 1);
+        std::memcpy(group, groupText.c_str(), groupText.size() + 1);
+        *group_size = format->groupSize;
+        return T54B_OK;
+    });
 }
 
 }  // extern "C"

@@ -309,8 +309,22 @@ T54B_API int t54b_2004_calculate(const t54b_2004_request* request, t54b_2004_out
 T54B_API int t54b_2004_calculate_array(size_t n, const t54b_2004_request* requests,
                                        t54b_2004_outcome* outcomes, int* status);
 
-/* A status's meaning as one English phrase (static text); "" for an unknown status. */
+/* A status's meaning as one English phrase (static text); "" for an unknown status. The 2004
+ * functions' own reading differs for T54B_DENSITY_OUTSIDE_TABLE (the density at 60 F outside
+ * the commodity's range). */
 T54B_API const char* t54b_status_text(int status);
+T54B_API const char* t54b_2004_status_text(int status);
+
+/*
+ * A locale's number conventions by its name, as the command line's --locale takes it ("C",
+ * "POSIX", "de_DE", "de_DE.UTF-8", "de_DE@euro"), from the system's locale data: the decimal
+ * and group separators (each with its NUL, into the caller's buffers) and the group size (0:
+ * no grouping). Returns T54B_OK, T54B_NULL_POINTER, T54B_BAD_CHOICE (no such locale here;
+ * on Windows only "C" and "POSIX", whose programs read the regional settings instead) or
+ * T54B_BUFFER_TOO_SMALL (nothing written).
+ */
+T54B_API int t54b_locale_format(const char* name, char* decimal, size_t decimal_capacity,
+                                char* group, size_t group_capacity, int* group_size);
 
 #ifdef __cplusplus
 }

@@ -18,36 +18,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "calc/api2004.h"
-#include "form/locale_names.h"
-
 namespace py = pybind11;
 
 namespace {
 
 const char* StatusText(int status) {
-    switch (status) {
-        case T54B_DENSITY_OUTSIDE_TABLE:
-            return "the density is outside 650 to 1075 kg/m3";
-        case T54B_NOT_FINITE:
-            return "a NaN or an infinite number was given";
-        case T54B_BAD_ALPHA_DECIMALS:
-            return "alpha_decimals must be 0 or 7";
-        case T54B_OUT_OF_MEMORY:
-            return "out of memory";
-        case T54B_TEMPERATURE_OUTSIDE_RANGE:
-            return calc::api2004::TextOf(calc::api2004::Fault::Temperature);
-        case T54B_PRESSURE_OUTSIDE_RANGE:
-            return calc::api2004::TextOf(calc::api2004::Fault::Pressure);
-        case T54B_ALPHA_OUTSIDE_RANGE:
-            return calc::api2004::TextOf(calc::api2004::Fault::Alpha);
-        case T54B_NO_CONVERGENCE:
-            return calc::api2004::TextOf(calc::api2004::Fault::NoConvergence);
-        case T54B_BAD_CHOICE:
-            return "no such commodity (A, B, C, D), base (60, 15, 20) or table";
-        default:
-            return "the calculation failed";
-    }
+    const char* text = t54b_status_text(status);
+    return *text != '\0' ? text : "the calculation failed";
 }
 
 [[noreturn]] void Fail(int status) {
@@ -57,10 +34,8 @@ const char* StatusText(int status) {
 
 // The same for the 2004 edition, whose densities have ranges of their own.
 [[noreturn]] void Fail2004(int status) {
-    if (status == T54B_DENSITY_OUTSIDE_TABLE) {
-        throw py::value_error(calc::api2004::TextOf(calc::api2004::Fault::Density));
-    }
-    Fail(status);
+    if (status == T54B_OUT_OF_MEMORY) throw std::bad_alloc();
+    throw py::value_error(t54b_2004_status_text(status));
 }
 
 [[noreturn]] void WrongType(const char* name, const char* wanted, const py::handle& x) {
@@ -133,6 +108,36 @@ std::vector<Doubles> Broadcast(const std::vector<std::pair<py::object, const cha
     return out;
 }
 
+// Below this many cells a thread, an array is worked on by fewer threads: the one threshold
+// of every function over arrays.
+constexpr std::size_t kCellsAThread = 16384;
+
+// How [0, n) is cut for up to `cores` threads: the slices and the cells of each but the last.
+struct Slicing {
+    std::size_t slices, step;
+};
+Slicing SlicingOf(std::size_t n, std::size_t cores) {
+    const std::size_t slices = std::max<std::size_t>(1, std::min(cores, n / kCellsAThread));
+    return {slices, std::max<std::size_t>(1, (n + slices - 1) / slices)};
+}
+
+// work(k, from, count) for each slice k of [0, n), the first on the calling thread; a thread
+// that cannot be had leaves its slice to the calling one.
+template <typename Work>
+void OnSlices(std::size_t n, const Slicing& cut, Work work) {
+    std::vector<std::thread> helpers;
+    for (std::size_t k = 1; k < cut.slices && k * cut.step < n; ++k) {
+        const std::size_t from = k * cut.step, count = std::min(cut.step, n - from);
+        try {
+            helpers.emplace_back([=] { work(k, from, count); });
+        } catch (const std::system_error&) {
+            work(k, from, count);
+        }
+    }
+    work(std::size_t{0}, std::size_t{0}, std::min(cut.step, n));
+    for (std::thread& helper : helpers) helper.join();
+}
+
 // The cells of one slice, a block at a time: each block's statuses in a buffer of the
 // thread's own (the cells' statuses are not kept: a cell without a factor is a NaN).
 int VcfSlice(std::size_t n, const double* d, const double* t, int alphaDecimals, double* out) {
@@ -184,23 +189,11 @@ py::object Vcf(const py::object& density, const py::object& temperature, int alp
         double* out = vcf.mutable_data();
         const py::gil_scoped_release unlocked;
         // A large array in slices on the cores; each cell is on its own.
-        const std::size_t slices = n < 65536 ? 1 : cores;
-        const std::size_t step = (n + slices - 1) / slices;
-        std::vector<std::thread> helpers;
-        std::vector<int> sliceStatus(slices, T54B_OK);
-        for (std::size_t k = 1; k < slices && k * step < n; ++k) {
-            const std::size_t from = k * step, count = std::min(step, n - from);
-            auto work = [=, &sliceStatus] {
-                sliceStatus[k] = VcfSlice(count, dd + from, tt + from, alphaDecimals, out + from);
-            };
-            try {
-                helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                work();  // no thread to be had: this one does the slice
-            }
-        }
-        sliceStatus[0] = VcfSlice(std::min(step, n), dd, tt, alphaDecimals, out);
-        for (std::thread& helper : helpers) helper.join();
+        const Slicing cut = SlicingOf(n, cores);
+        std::vector<int> sliceStatus(cut.slices, T54B_OK);
+        OnSlices(n, cut, [&](std::size_t k, std::size_t from, std::size_t count) {
+            sliceStatus[k] = VcfSlice(count, dd + from, tt + from, alphaDecimals, out + from);
+        });
         for (const int s : sliceStatus) {
             if (s != T54B_OK) status = s;
         }
@@ -221,25 +214,6 @@ char CommodityOf(const py::object& commodity) {
     const std::string c = commodity.cast<std::string>();
     if (c.size() != 1) throw py::value_error("commodity must be \"A\", \"B\", \"C\" or \"D\"");
     return c[0];
-}
-
-// work(from, count) over [0, n) in slices on up to `cores` threads (one below `least` cells
-// a thread); a thread that cannot be had leaves its slice to the calling one.
-template <typename Work>
-void OnSlices(std::size_t n, std::size_t cores, std::size_t least, Work work) {
-    const std::size_t slices = std::max<std::size_t>(1, std::min(cores, n / least));
-    const std::size_t step = (n + slices - 1) / slices;
-    std::vector<std::thread> helpers;
-    for (std::size_t k = 1; k < slices && k * step < n; ++k) {
-        const std::size_t from = k * step, count = std::min(step, n - from);
-        try {
-            helpers.emplace_back([=] { work(from, count); });
-        } catch (const std::system_error&) {
-            work(from, count);
-        }
-    }
-    work(0, std::min(step, n));
-    for (std::thread& helper : helpers) helper.join();
 }
 
 // Numbers broadcast against each other without making a whole array of a single value: a
@@ -332,18 +306,19 @@ py::object Over2004(Scalar2004 scalar, Array2004 array, const py::object& commod
     double* o = out.mutable_data();
     {
         const py::gil_scoped_release unlocked;
-        OnSlices(in.n, cores, 4096, [&](std::size_t from, std::size_t count) {
-            constexpr std::size_t kBlock = 4096;
-            std::array<std::array<double, kBlock>, 3> room{};
-            std::array<int, kBlock> statuses{};
-            for (std::size_t at = from; at < from + count; at += kBlock) {
-                const std::size_t k = std::min(kBlock, from + count - at);
-                array(k, c, base, Cells(in.columns[0], at, k, room[0].data()),
-                      Cells(in.columns[1], at, k, room[1].data()),
-                      Cells(in.columns[2], at, k, room[2].data()), alpha60, o + at,
-                      statuses.data());
-            }
-        });
+        OnSlices(in.n, SlicingOf(in.n, cores),
+                 [&](std::size_t, std::size_t from, std::size_t count) {
+                     constexpr std::size_t kBlock = 4096;
+                     std::array<std::array<double, kBlock>, 3> room{};
+                     std::array<int, kBlock> statuses{};
+                     for (std::size_t at = from; at < from + count; at += kBlock) {
+                         const std::size_t k = std::min(kBlock, from + count - at);
+                         array(k, c, base, Cells(in.columns[0], at, k, room[0].data()),
+                               Cells(in.columns[1], at, k, room[1].data()),
+                               Cells(in.columns[2], at, k, room[2].data()), alpha60, o + at,
+                               statuses.data());
+                     }
+                 });
     }
     if (in.mask.is_none()) return out;
     return ma.attr("masked_array")(out, py::arg("mask") = in.mask);
@@ -441,7 +416,7 @@ py::object Calculate2004(const py::object& commodity, const py::object& density,
         std::array<const double*, 6> in{};
         for (std::size_t i = 0; i < in.size(); ++i) in[i] = all[i].data();
         const py::gil_scoped_release unlocked;
-        OnSlices(n, cores, 4096, [&](std::size_t from, std::size_t count) {
+        OnSlices(n, SlicingOf(n, cores), [&](std::size_t, std::size_t from, std::size_t count) {
             std::vector<t54b_2004_request> requests(count, model);
             for (std::size_t i = 0; i < count; ++i) {
                 t54b_2004_request& r = requests[i];
@@ -506,11 +481,17 @@ constexpr const char* kLocaleForms =
 
 // A locale's number conventions by its name, as the command line's --locale takes them.
 void ConventionsOfName(const std::string& name, Request& r) {
-    const std::optional<calc::NumberFormat> format = form::FormatOfLocaleName(name);
-    if (!format) throw py::value_error("locale: no locale \"" + name + "\" here");
-    r.decimal = format->decimal;
-    r.group = format->groupSize > 0 ? format->group : std::string();
-    r.request.group_size = format->groupSize;
+    char decimal[64], group[64];
+    int size = 0;
+    const int status =
+        t54b_locale_format(name.c_str(), decimal, sizeof decimal, group, sizeof group, &size);
+    if (status == T54B_BAD_CHOICE || status == T54B_BUFFER_TOO_SMALL) {
+        throw py::value_error("locale: no locale \"" + name + "\" here");
+    }
+    if (status != T54B_OK) Fail(status);
+    r.decimal = decimal;
+    r.group = group;
+    r.request.group_size = size;
 }
 
 void ConventionsOf(const py::object& locale, Request& r) {
@@ -739,8 +720,8 @@ py::dict CalculateMany(const std::vector<py::object>& args, const std::vector<co
     }
     // In slices on the machine's cores, each with results of its own.
     const std::size_t cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    const std::size_t slices = n < 4096 ? 1 : cores;
-    const std::size_t step = slices == 0 ? n : (n + slices - 1) / slices;
+    const Slicing cut = SlicingOf(n, cores);
+    const std::size_t slices = cut.slices, step = cut.step;
     std::vector<std::unique_ptr<t54b_results, void (*)(t54b_results*)>> results;
     for (std::size_t k = 0; k < slices; ++k) {
         results.emplace_back(t54b_results_new(), &t54b_results_free);
@@ -750,21 +731,10 @@ py::dict CalculateMany(const std::vector<py::object>& args, const std::vector<co
     std::vector<int> calls(slices, T54B_OK);
     {
         const py::gil_scoped_release unlocked;
-        auto slice = [&](std::size_t k) {
-            const std::size_t from = std::min(n, k * step), count = std::min(step, n - from);
+        OnSlices(n, cut, [&](std::size_t k, std::size_t from, std::size_t count) {
             calls[k] = t54b_calculate_array(count, requests.data() + from, results[k].get(),
                                             status.data() + from);
-        };
-        std::vector<std::thread> helpers;
-        for (std::size_t k = 1; k < slices; ++k) {
-            try {
-                helpers.emplace_back(slice, k);
-            } catch (const std::system_error&) {
-                slice(k);  // no thread to be had: this one does the slice
-            }
-        }
-        slice(0);
-        for (std::thread& helper : helpers) helper.join();
+        });
     }
     for (const int call : calls) {
         if (call != T54B_OK) Fail(call);

@@ -340,3 +340,43 @@ TEST(LibraryContract, ARequestOfTheFirstPublishedSizeIsTakenAsItWas) {
 }
 
 }  // namespace integrators
+
+namespace integrators {
+
+// What the Python module takes from the C ABI alone: a locale's conventions and a status's text.
+TEST(LibraryContract, ALocaleNameGivesItsConventions) {
+    char decimal[8] = "?", group[8] = "?";
+    int size = -1;
+    ASSERT_EQ(t54b_locale_format("C", decimal, sizeof decimal, group, sizeof group, &size),
+              T54B_OK);
+    EXPECT_STREQ(decimal, ".");
+    EXPECT_STREQ(group, "");
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(t54b_locale_format("xx_NOWHERE", decimal, sizeof decimal, group, sizeof group, &size),
+              T54B_BAD_CHOICE);
+    EXPECT_EQ(t54b_locale_format("C", decimal, 1, group, sizeof group, &size),
+              T54B_BUFFER_TOO_SMALL);
+    EXPECT_EQ(t54b_locale_format(nullptr, decimal, sizeof decimal, group, sizeof group, &size),
+              T54B_NULL_POINTER);
+#ifndef _WIN32
+    ASSERT_EQ(t54b_locale_format("de_DE", decimal, sizeof decimal, group, sizeof group, &size),
+              T54B_OK);
+    EXPECT_STREQ(decimal, ",");
+    EXPECT_STREQ(group, ".");
+    EXPECT_EQ(size, 3);
+#endif
+}
+
+TEST(LibraryContract, EachStatusHasItsText) {
+    for (int status = T54B_OK; status <= T54B_BAD_CHOICE; ++status) {
+        EXPECT_STRNE(t54b_status_text(status), "") << status;
+        EXPECT_STRNE(t54b_2004_status_text(status), "") << status;
+    }
+    EXPECT_STREQ(t54b_status_text(T54B_DENSITY_OUTSIDE_TABLE),
+                 "the density is outside 650 to 1075 kg/m3");
+    EXPECT_STRNE(t54b_2004_status_text(T54B_DENSITY_OUTSIDE_TABLE),
+                 t54b_status_text(T54B_DENSITY_OUTSIDE_TABLE));
+    EXPECT_STREQ(t54b_status_text(999), "");
+}
+
+}  // namespace integrators
