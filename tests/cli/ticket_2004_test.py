@@ -101,6 +101,25 @@ class ValidJson(unittest.TestCase):
                     json.loads(r.stdout, object_pairs_hook=unique)
 
 
+class Lines(unittest.TestCase):
+    def test_each_step_line_says_what_made_it(self):
+        for args in (["--rho60", "850", "--temperature", "80", "--pressure", "100", "--volume", "10"],
+                     ["--rho15", "850", "--temperature", "30", "--base", "20"],
+                     ["--rho-observed", "827.3", "--observed-temperature", "35", "--temperature",
+                      "20", "--unit", "C", "--base", "15", "--volume", "1000"],
+                     ["--rho-observed", "850", "--observed-temperature", "70", "--observed-pressure",
+                      "5", "--temperature", "90", "--pressure", "50", "--volume", "1"],
+                     ["--commodity", "C", "--alpha60", "0.0005", "--rho60", "850", "--temperature",
+                      "80", "--pressure", "100", "--pressure-unit", "bar"],
+                     ["--api60", "30", "--temperature", "100"],
+                     ["--temperature", "100"], ["--round", "1.25", "--resolution", "0.1"]):
+            with self.subTest(args=args):
+                r = run(*EXPLAIN, *args)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                for line in r.stdout.splitlines():
+                    self.assertGreaterEqual(len(line.split(None, 2)), 3, line)
+
+
 class RefusalsAreRefusals(unittest.TestCase):
     def test_a_density_outside_the_range_says_so_and_names_it(self):
         for args, words in ((["--commodity", "B", "--rho15", "1300", "--temperature", "20"],
