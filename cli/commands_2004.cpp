@@ -103,14 +103,7 @@ form::Request2004 RequestOf(const Arguments& a, const calc::NumberFormat& format
     if (observed && !a.Has("temperature") && !a.Has("observed-temperature")) {
         throw UsageError("an observed density needs --observed-temperature");
     }
-    q.base = q.kind == Density::Rho15 ? 15 : q.kind == Density::Rho20 ? 20 : 60;
-    if (a.values.contains("base")) {
-        const std::string base = a.values.at("base");
-        if (base != "15" && base != "20" && base != "60") {
-            throw UsageError("--base takes 60, 15 or 20, not \"" + Echo(base) + "\"");
-        }
-        q.base = std::stoi(base);
-    }
+    q.base = BaseOption(a, q.kind == Density::Rho15 ? 15 : q.kind == Density::Rho20 ? 20 : 60);
     q.temperature = OptionalNumber(a, "temperature", format);
     q.observedTemperature = OptionalNumber(a, "observed-temperature", format);
     const std::string unit = a.values.contains("unit") ? a.values.at("unit") : "";
@@ -120,16 +113,7 @@ form::Request2004 RequestOf(const Arguments& a, const calc::NumberFormat& format
     q.celsius = unit == "C" || (unit.empty() && metric);
     q.pressure = OptionalNumber(a, "pressure", format).value_or(0.0);
     q.observedPressure = OptionalNumber(a, "observed-pressure", format).value_or(0.0);
-    const std::string p = a.values.contains("pressure-unit") ? a.values.at("pressure-unit") : "psi";
-    if (p == "psi") {
-        q.unit = form::PressureUnit::Psi;
-    } else if (p == "bar") {
-        q.unit = form::PressureUnit::Bar;
-    } else if (p == "kPa" || p == "kpa") {
-        q.unit = form::PressureUnit::KPa;
-    } else {
-        throw UsageError("--pressure-unit takes psi, bar or kPa");
-    }
+    q.unit = PressureUnitOption(a);
     q.alpha60 = OptionalNumber(a, "alpha60", format);
     if (q.commodity == api::Commodity::C && !q.alpha60 && q.kind != Density::None) {
         throw UsageError("--commodity C needs --alpha60");
@@ -145,6 +129,23 @@ form::Request2004 RequestOf(const Arguments& a, const calc::NumberFormat& format
 }
 
 }  // namespace
+
+int BaseOption(const Arguments& a, int fallback) {
+    if (!a.values.contains("base")) return fallback;
+    const std::string& base = a.values.at("base");
+    if (base != "15" && base != "20" && base != "60") {
+        throw UsageError("--base takes 60, 15 or 20, not \"" + Echo(base) + "\"");
+    }
+    return std::stoi(base);
+}
+
+form::PressureUnit PressureUnitOption(const Arguments& a) {
+    const std::string p = a.values.contains("pressure-unit") ? a.values.at("pressure-unit") : "psi";
+    if (p == "psi") return form::PressureUnit::Psi;
+    if (p == "bar") return form::PressureUnit::Bar;
+    if (p == "kPa" || p == "kpa") return form::PressureUnit::KPa;
+    throw UsageError("--pressure-unit takes psi, bar or kPa");
+}
 
 int Explain2004(const Arguments& a, const calc::NumberFormat& format, std::ostream& out) {
     const form::Ticket2004 t = form::Calculate2004(RequestOf(a, format));

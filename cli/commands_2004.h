@@ -7,8 +7,14 @@
 
 #include "calc/numeric_text.h"
 #include "cli/arguments.h"
+#include "form/ticket_2004.h"
 
 namespace cli {
+
+// The options 2004 verbs share: --base (60, 15 or 20; `fallback` without it) and
+// --pressure-unit (psi unless told).
+int BaseOption(const Arguments& a, int fallback);
+form::PressureUnit PressureUnitOption(const Arguments& a);
 
 // Each writes to `out` and returns the program's status: 0, or 2 for a refused input
 // (explain --json then writes {"message": ...}, explain alone the message on standard error).

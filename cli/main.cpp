@@ -142,13 +142,7 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
         if (!c) throw cli::UsageError("--commodity takes A, B, C or D");
         edition.commodity = *c;
     }
-    if (a.values.contains("base")) {
-        const std::string& base = a.values.at("base");
-        if (base != "15" && base != "20" && base != "60") {
-            throw cli::UsageError("--base takes 60, 15 or 20, not \"" + cli::Echo(base) + "\"");
-        }
-        edition.base = std::stoi(base);
-    }
+    edition.base = cli::BaseOption(a, edition.base);
     if (a.values.contains("unit")) {
         const std::string& unit = a.values.at("unit");
         if (unit != "C" && unit != "F") throw cli::UsageError("--unit takes F or C");
@@ -156,18 +150,7 @@ int Batch(const cli::Arguments& a, const calc::NumberFormat& format) {
     } else {
         edition.celsius = edition.base != 60;
     }
-    if (a.values.contains("pressure-unit")) {
-        const std::string& p = a.values.at("pressure-unit");
-        if (p == "psi") {
-            edition.pressureUnit = form::PressureUnit::Psi;
-        } else if (p == "bar") {
-            edition.pressureUnit = form::PressureUnit::Bar;
-        } else if (p == "kPa" || p == "kpa") {
-            edition.pressureUnit = form::PressureUnit::KPa;
-        } else {
-            throw cli::UsageError("--pressure-unit takes psi, bar or kPa");
-        }
-    }
+    edition.pressureUnit = cli::PressureUnitOption(a);
     char delimiter = 0;  // the header's
     if (a.values.contains("delimiter")) {
         const std::string& d = a.values.at("delimiter");
