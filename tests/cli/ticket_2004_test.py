@@ -161,6 +161,33 @@ class RefusalsAreRefusals(unittest.TestCase):
         self.assertIn(r.returncode, (0, 2), r.stderr)
 
 
+class HostileRuns(unittest.TestCase):
+    def test_no_input_ends_in_an_internal_error_or_invalid_json(self):
+        rng = random.Random(11)
+        nums = ["0", "-1", "1e308", "-1e308", "1e-320", "850", "0.85", "60", "15", "302", "-58",
+                "1500", "1501", "1e300", "5e-4", "610.6", "1163.5", "100", "-10", "800.9"]
+        forms = ["--rho60", "--api60", "--rd60", "--rho-observed", "--api-observed",
+                 "--rd-observed", "--rho15", "--rho20"]
+        for _ in range(300):
+            c, form = rng.choice("ABCD"), rng.choice(forms)
+            args = ["--commodity", c, form, rng.choice(nums), "--temperature", rng.choice(nums)]
+            if c == "C":
+                args += ["--alpha60", rng.choice(["5e-4", "1e-3", "1e308", "-1"])]
+            if "observed" in form:
+                args += ["--observed-temperature", rng.choice(nums)]
+                if rng.random() < 0.5:
+                    args += ["--observed-pressure", rng.choice(nums)]
+            for option, values in (("--pressure", nums), ("--base", ["60", "15", "20"]),
+                                   ("--unit", ["C", "F"]), ("--volume", nums),
+                                   ("--pressure-unit", ["psi", "bar", "kPa"])):
+                if rng.random() < 0.4:
+                    args += [option, rng.choice(values)]
+            with self.subTest(args=args):
+                r = run(*EXPLAIN, *args, "--json")
+                self.assertIn(r.returncode, (0, 2), r.stderr)
+                json.loads(r.stdout, parse_constant=lambda name: self.fail(name))
+
+
 class Tables(unittest.TestCase):
     def table(self, *args):
         return run("table", "--edition", "2004", *args)
