@@ -168,7 +168,19 @@ class HostileRuns(unittest.TestCase):
                 "1500", "1501", "1e300", "5e-4", "610.6", "1163.5", "100", "-10", "800.9"]
         forms = ["--rho60", "--api60", "--rd60", "--rho-observed", "--api-observed",
                  "--rd-observed", "--rho15", "--rho20"]
+        nums.append("1.79e308")
         for _ in range(300):
+            kind = rng.random()
+            if kind < 0.1:  # a conversion alone, or a rounding alone
+                args = ["--temperature", rng.choice(nums)]
+            elif kind < 0.2:
+                args = ["--round", rng.choice(nums), "--resolution", rng.choice(nums + ["1e-10"])]
+            if kind < 0.2:
+                with self.subTest(args=args):
+                    r = run(*EXPLAIN, *args, "--json")
+                    self.assertIn(r.returncode, (0, 2), r.stderr)
+                    json.loads(r.stdout, parse_constant=lambda name: self.fail(name))
+                continue
             c, form = rng.choice("ABCD"), rng.choice(forms)
             args = ["--commodity", c, form, rng.choice(nums), "--temperature", rng.choice(nums)]
             if c == "C":
