@@ -94,19 +94,26 @@ struct VCF54bWorking {
     double dt;
     FactorSteps factor;
 };
-inline VCF54bWorking VCF54bInterpoleradSteps(double density, std::string_view temperature,
-                                             const NumberFormat& format = {},
-                                             AlphaRule rule = AlphaRule::Window) {
+// The same from the temperature's number as ParseNumber reads its text: a caller that has
+// read it once (to check its range) gives it, and the text is not read twice.
+inline VCF54bWorking VCF54bStepsAt(double density, double temperature,
+                                   AlphaRule rule = AlphaRule::Window) {
     VCF54bWorking w{};
     detail::CheckCovered(density);
     const std::size_t row = GroupIndexOf(density);
     w.group = static_cast<ProductRange>(row);
     w.alpha = AlphaOfRow(kTable54bGroups[row], density);
     w.alphaUsed = rule == AlphaRule::Printed ? PrintedAlpha(w.alpha) : w.alpha;
-    w.temperature = ParseNumber(temperature, format);
+    w.temperature = temperature;
     w.dt = w.temperature - 15.0;
     w.factor = VCF54bStepsOfAlpha(w.alphaUsed, w.dt);
     return w;
+}
+inline VCF54bWorking VCF54bInterpoleradSteps(double density, std::string_view temperature,
+                                             const NumberFormat& format = {},
+                                             AlphaRule rule = AlphaRule::Window) {
+    detail::CheckCovered(density);  // before the text is read, as the routine always did
+    return VCF54bStepsAt(density, ParseNumber(temperature, format), rule);
 }
 
 // A product group's name as the standard writes it ("fuel oils").

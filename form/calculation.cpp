@@ -38,6 +38,7 @@ class Run {
 
     void Steps() {
         out_.writeCount = 0;
+        out_.lastWrite.fill(-1);
         out_.message.reset();
         out_.range = q_.printed ? TemperatureRange::Printed : TemperatureRange::Window;
         StepsArmed();
@@ -100,8 +101,7 @@ class Run {
             q_.printed ? calc::AlphaRule::Printed : calc::AlphaRule::Window;
         // One path, traced or not: the steps are the routine (VCF54bInterpolerad reads
         // their factor), so a trace costs nothing more than keeping them.
-        const calc::VCF54bWorking factor =
-            calc::VCF54bInterpoleradSteps(*d, q_.temperature, format_, rule);
+        const calc::VCF54bWorking factor = calc::VCF54bStepsAt(*d, *temperature, rule);
         const double vcf = factor.factor.vcf;
         if (!std::isfinite(vcf)) return Fail();
         const Digits15 vcfDigits = WriteNumber(Control::Label10, vcf);
@@ -175,6 +175,7 @@ class Run {
     }
 
     CalcWrite& Write(Control c, CalcWrite::Form form) {
+        out_.lastWrite[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(out_.writeCount);
         CalcWrite& w = out_.writes[out_.writeCount++];
         w.control = c;
         w.form = form;
@@ -253,10 +254,8 @@ class Run {
 }  // namespace
 
 const CalcWrite* CalcOutcome::LastWriteTo(Control c) const {
-    for (std::size_t i = writeCount; i-- > 0;) {
-        if (writes[i].control == c) return &writes[i];
-    }
-    return nullptr;
+    const std::int8_t at = lastWrite[static_cast<std::size_t>(c)];
+    return at < 0 ? nullptr : &writes[static_cast<std::size_t>(at)];
 }
 
 void Calculate(const CalcRequest& request, const calc::NumberFormat& format, CalcOutcome& outcome,

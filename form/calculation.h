@@ -82,6 +82,11 @@ struct CalcOutcome {
     static constexpr std::size_t kMostWrites = 8;
     std::array<CalcWrite, kMostWrites> writes{};
     std::size_t writeCount = 0;
+    std::array<std::int8_t, kControlCount> lastWrite = [] {  // each control's, or -1
+        std::array<std::int8_t, kControlCount> none{};
+        none.fill(-1);
+        return none;
+    }();
     std::optional<Message> message;
     TemperatureRange range = TemperatureRange::Window;
 
