@@ -2,6 +2,7 @@
 // stream. Each waits for what the program has written, never for a length of time.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -80,6 +81,17 @@ class Program {
             if (!ReadSome()) return false;
         }
         return true;
+    }
+
+    // Until the program is in a read of its standard input (its main thread, as the system
+    // shows its call): a hang-up is then met by that read, not by one made after it.
+    void WaitUntilReadingInput() const {
+        const std::string call = "/proc/" + std::to_string(pid_) + "/syscall";
+        for (;;) {
+            const std::string now = ReadFile(call);
+            if (now.rfind("0 0x0 ", 0) == 0 || now.empty()) return;  // read(0, ...), or gone
+            sched_yield();
+        }
     }
 
     // The exit status, and the peak memory in KiB, the rest of the output read first.
@@ -162,7 +174,8 @@ TEST_F(ProgramIo, ATerminalThatHangsUpKeepsEveryRowComputed) {
     for (int i = 0; i < 100; ++i) rows += kRow;
     WriteAll(master, rows);
     ASSERT_TRUE(program.WaitForLines(101)) << program.Errors();
-    close(master);  // the terminal hangs up: the next read fails with EIO
+    program.WaitUntilReadingInput();
+    close(master);  // the terminal hangs up: the read fails with EIO
     EXPECT_EQ(program.Wait(), 74);
     EXPECT_EQ(Lines(program.Output()), 101);
     EXPECT_NE(program.Errors().find("standard input, line 102: "), std::string::npos)
