@@ -26,7 +26,7 @@
 namespace report {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TimePoint = PrintClock::TimePoint;
 
 struct HttpClose {
     void operator()(http_t* http) const { httpClose(http); }
@@ -55,14 +55,17 @@ std::string MachinePaperSize() {
 // past any deadline. Shutting the socket down makes the waiting call return at once.
 class Watchdog {
   public:
+    explicit Watchdog(const PrintClock& clock) : clock_(clock) {}
     ~Watchdog() { Done(); }
 
-    void Watch(http_t* http, Clock::time_point deadline) {
+    void Watch(http_t* http, TimePoint deadline) {
         Done();
         done_ = false;
         thread_ = std::thread([this, http, deadline] {
             std::unique_lock lock(mutex_);
-            if (!woken_.wait_until(lock, deadline, [this] { return done_; })) httpShutdown(http);
+            if (!clock_.WaitUntil(lock, woken_, deadline, [this] { return done_; })) {
+                httpShutdown(http);
+            }
         });
     }
 
@@ -77,6 +80,7 @@ class Watchdog {
     }
 
   private:
+    const PrintClock& clock_;
     std::mutex mutex_;
     std::condition_variable woken_;
     bool done_ = true;
@@ -87,8 +91,8 @@ class Watchdog {
 // when the job's budget is spent, however many calls it takes.
 class Job {
   public:
-    explicit Job(std::chrono::milliseconds budget)
-        : budget_(budget), deadline_(Clock::now() + budget) {}
+    Job(std::chrono::milliseconds budget, const PrintClock& clock)
+        : clock_(clock), budget_(budget), deadline_(clock.Now() + budget), watchdog_(clock) {}
 
     // The default destination, its readiness and its paper.
     Paper Open() {
@@ -96,7 +100,7 @@ class Job {
                                  static_cast<int>(std::max<long long>(Left().count(), 1)),
                                  nullptr));
         if (!http_) {
-            if (Clock::now() >= deadline_) throw PrintError(NoAnswer());
+            if (clock_.Now() >= deadline_) throw PrintError(NoAnswer());
             throw PrintError("no print scheduler answers at " + std::string(cupsServer()));
         }
         watchdog_.Watch(http_.get(), deadline_);
@@ -155,7 +159,7 @@ class Job {
   private:
     std::chrono::milliseconds Left() const {
         return std::max(
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()),
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - clock_.Now()),
             std::chrono::milliseconds(0));
     }
 
@@ -163,12 +167,13 @@ class Job {
     // long the scheduler pauses between its bytes; the watchdog ends the exchange at the
     // deadline whatever libcups is waiting for.
     void Arm() {
-        if (Clock::now() >= deadline_) throw PrintError(NoAnswer());
+        if (clock_.Now() >= deadline_) throw PrintError(NoAnswer());
         httpSetTimeout(http_.get(), static_cast<double>(Left().count()) / 1000.0, &Job::GiveUp,
                        this);
     }
     static int GiveUp(http_t*, void* self) {
-        return Clock::now() < static_cast<Job*>(self)->deadline_ ? 1 : 0;
+        const Job& job = *static_cast<Job*>(self);
+        return job.clock_.Now() < job.deadline_ ? 1 : 0;
     }
     std::string NoAnswer() const {
         char seconds[32];
@@ -192,7 +197,7 @@ class Job {
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
-        if (Clock::now() >= deadline_) throw PrintError(NoAnswer());
+        if (clock_.Now() >= deadline_) throw PrintError(NoAnswer());
         throw PrintError(what + ": " + Detail());
     }
 
@@ -208,7 +213,7 @@ class Job {
     // The job this attempt made, cancelled on a connection of its own (the job's may be
     // broken or ended by the watchdog), bounded by a short wait of its own.
     [[noreturn]] void Cancel(const std::string& what) {
-        const bool late = Clock::now() >= deadline_;
+        const bool late = clock_.Now() >= deadline_;
         const std::string reason = late ? NoAnswer() : what + ": " + Detail();
         watchdog_.Done();
         if (job_ != 0) CancelJob(dest_->name, job_);
@@ -225,8 +230,9 @@ class Job {
         cupsCancelJob2(http.get(), printer, job, 0);
     }
 
+    const PrintClock& clock_;
     std::chrono::milliseconds budget_;
-    Clock::time_point deadline_;
+    TimePoint deadline_;
     std::unique_ptr<http_t, HttpClose> http_;
     std::unique_ptr<cups_dest_t, DestFree> dest_;
     std::unique_ptr<cups_dinfo_t, InfoFree> info_;
@@ -245,7 +251,7 @@ QPageLayout LayoutOf(const Paper& paper) {
 }  // namespace
 
 void CupsPrinter::PrintWindowImage(QWidget& window) {
-    Job job(budget_);
+    Job job(budget_, *clock_);
     Paper paper;
     WaitRepainting([&] { paper = job.Open(); });
     const QByteArray pdf = WindowPagePdf(window, LayoutOf(paper), kJobTitle);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -527,9 +528,38 @@ TEST_F(PrintQueue, NoSchedulerGivesTwoMessagesAndNoPage) {
     EXPECT_FALSE(form->findChild<QComboBox*>("Combo1")->isHidden());
 }
 
+// The budget's clock of a test: its time passes only once the window has gone on with its
+// events (`ticks` of a timer of the window's), and then at once to the deadline.
+class TicksClock : public report::PrintClock {
+  public:
+    explicit TicksClock(const std::atomic<int>& ticks) : ticks_(ticks) {}
+    TimePoint Now() const override { return TimePoint() + elapsed_.load(); }
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& woken,
+                   TimePoint deadline, const std::function<bool()>& done) const override {
+        const int from = ticks_.load();
+        // Checked again whenever the job wakes its watchdog, and at each tick the window
+        // makes (a short wait: the ticks come from another thread's timer).
+        while (!done()) {
+            if (ticks_.load() >= from + 3) {
+                const auto to = deadline - TimePoint();
+                if (elapsed_.load() < to) elapsed_.store(to);
+                return false;
+            }
+            woken.wait_for(lock, std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    std::chrono::steady_clock::duration Elapsed() const { return elapsed_.load(); }
+
+  private:
+    const std::atomic<int>& ticks_;
+    mutable std::atomic<std::chrono::steady_clock::duration> elapsed_{};
+};
+
 // A scheduler that takes the connection and never answers: each attempt gives up when its
 // budget is spent, the window goes on with its events meanwhile, and the failure is the
-// usual one.
+// usual one. The budget runs on the test's clock: what is asserted is the budget spent, not
+// how long a machine took.
 TEST_F(PrintQueue, ASchedulerThatNeverAnswersGivesTwoMessagesWithinTheBudget) {
     const std::string path = cups->dir + "/run/silent.sock";
     ::unlink(path.c_str());
@@ -544,15 +574,14 @@ TEST_F(PrintQueue, ASchedulerThatNeverAnswersGivesTwoMessagesWithinTheBudget) {
     PrivateCups::UseServer(path);
 
     constexpr std::chrono::milliseconds budget{2000};
-    Open(std::make_shared<report::CupsPrinter>(budget));
+    std::atomic<int> ticks{0};
+    const auto clock = std::make_shared<TicksClock>(ticks);
+    Open(std::make_shared<report::CupsPrinter>(budget, clock));
     TypicalCalculation();
-    int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(50);
-    const auto started = std::chrono::steady_clock::now();
+    ticker.start(20);
     Print();
-    const auto took = std::chrono::steady_clock::now() - started;
     ticker.stop();
     ::close(listener);
     ::unlink(path.c_str());
@@ -562,10 +591,8 @@ TEST_F(PrintQueue, ASchedulerThatNeverAnswersGivesTwoMessagesWithinTheBudget) {
         EXPECT_EQ(title, "Priter Error");
         EXPECT_EQ(prompt, "Check printer");
     }
-    EXPECT_GT(ticks, 0) << "the window's events waited for the scheduler";
-    EXPECT_GE(took, 2 * budget) << "each attempt waits out its budget";
-    // Far above two budgets, far below two of libcups' own minute-long waits.
-    EXPECT_LT(took, std::chrono::seconds(60)) << "an attempt outlived its budget";
+    EXPECT_GE(ticks.load(), 6) << "the window's events waited for the scheduler";
+    EXPECT_EQ(clock->Elapsed(), 2 * budget) << "each attempt spends its whole budget, no more";
     EXPECT_FALSE(form->findChild<QPushButton*>("Command3")->isHidden());
 }
 
