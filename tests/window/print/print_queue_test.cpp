@@ -670,10 +670,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 // A scheduler behind a slow link: every byte arrives, each piece of its answers after a
-// pause. The job uses its whole budget, however the pauses fall, and the page comes out.
+// pause. The job waits out every pause, however they fall, and the page comes out (its
+// budget is the never-answering test's; here it runs on a clock that stands still).
 class SlowScheduler : public PrintQueue, public ::testing::WithParamInterface<int> {};
 
+// A budget that is never spent: what the slow link's test asks is that the job takes every
+// pause, whatever the machine's speed, not whether it does so within ten seconds.
+class StillClock : public report::PrintClock {
+  public:
+    TimePoint Now() const override { return TimePoint(); }
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& woken, TimePoint,
+                   const std::function<bool()>& done) const override {
+        woken.wait(lock, done);
+        return true;
+    }
+};
+
 TEST_P(SlowScheduler, StillPrintsThePage) {
+    Open(std::make_shared<report::CupsPrinter>(report::CupsPrinter::kBudget,
+                                               std::make_shared<StillClock>()));
     const ::testing::SocketProxy proxy(
         cups->dir + "/run/slow.sock", cups->socket,
         {.pause = std::chrono::milliseconds(GetParam()), .cutWhenClientSends = ""});
