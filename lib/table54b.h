@@ -48,7 +48,7 @@ extern "C" {
 #define T54B_TEMPERATURE_OUTSIDE_RANGE 11 /* 2004: the temperature is outside -58 to 302 F */
 #define T54B_PRESSURE_OUTSIDE_RANGE 12    /* 2004: the pressure is above 1500 psig */
 #define T54B_ALPHA_OUTSIDE_RANGE 13       /* 2004, C: alpha60 outside 230e-6 to 930e-6 per F */
-#define T54B_NO_CONVERGENCE 14            /* 2004: no density at 60 F found in 15 passes */
+#define T54B_NO_CONVERGENCE 14            /* 2004: the iteration found no density at 60 F */
 #define T54B_BAD_CHOICE 15                /* 2004: no such commodity, base or table */
 
 /* ---- The factor ---------------------------------------------------------------------- */
