@@ -717,6 +717,8 @@ void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat&
                 const BlockCut cut = CutBlock(rest, blockBytes, kMaxRecordBytes, ended);
                 if (cut.end > 0) {
                     submit(cut);
+                    // A record too long stops the run in that block: nothing after it is read.
+                    if (cut.overlong) pool.Write(true);
                     continue;
                 }
                 if (ended) break;

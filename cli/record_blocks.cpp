@@ -41,7 +41,7 @@ BlockCut CutBlock(std::string_view text, std::size_t least, std::size_t longest,
             continue;
         }
         if (c != '\n' && c != '\r') {
-            if (i - last.end > longest) return {i, lines};  // the reader stops within it
+            if (i - last.end > longest) return {i, lines, true};  // the reader stops within it
             continue;
         }
         std::size_t after = i + 1;

@@ -10,8 +10,9 @@
 namespace cli {
 
 struct BlockCut {
-    std::size_t end = 0;  // bytes of the block; 0: no cut in the text yet
-    long lines = 0;       // line breaks in it (CRLF, LF or a lone CR: one each)
+    std::size_t end = 0;    // bytes of the block; 0: no cut in the text yet
+    long lines = 0;         // line breaks in it (CRLF, LF or a lone CR: one each)
+    bool overlong = false;  // cut inside a run longer than `longest`: the reader stops in it
 };
 
 // The first cut at or past `least` bytes of `text`, which starts a record. Where the text
