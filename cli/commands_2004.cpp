@@ -191,21 +191,11 @@ int Table2004Command(const Arguments& a, const calc::NumberFormat& format, std::
 
 namespace {
 
-// A CSV line of fields, each quoted where it needs it (a locale's comma).
-void CsvLine(std::ostream& out, std::initializer_list<std::string_view> fields) {
-    bool first = true;
-    for (const std::string_view field : fields) {
-        if (!first) out << ',';
-        first = false;
-        if (!NeedsQuotes(field)) {
-            out << field;
-            continue;
-        }
-        out << '"';
-        for (const char ch : field) out << (ch == '"' ? "\"\"" : std::string(1, ch));
-        out << '"';
-    }
-    out << '\n';
+// A CSV line of fields, each quoted where it needs it (a locale's comma), ended by LF.
+void CsvLine(std::ostream& out, const std::vector<std::string_view>& fields) {
+    std::string line;
+    AppendCsvRecord(line, fields, ',', "\n");
+    out << line;
 }
 
 // A result the window wrote, read back as the number it shows: its groups dropped.

@@ -356,16 +356,17 @@ char* PutField(char* at, std::string_view f, char delimiter) {
 
 }  // namespace
 
-void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields,
-                     char delimiter) {
-    AppendCsvFields(out, {}, fields, delimiter);
+void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields, char delimiter,
+                     std::string_view lineEnd) {
+    AppendCsvFields(out, {}, fields, delimiter, lineEnd);
 }
 
 void AppendCsvFields(std::string& out, std::string_view plainStart,
-                     const std::vector<std::string_view>& fields, char delimiter) {
+                     const std::vector<std::string_view>& fields, char delimiter,
+                     std::string_view lineEnd) {
     // Room for the longest the record can be (every byte a doubled quote), written through a
     // pointer and cut to its size once: one growth at most, none for the rows that follow.
-    std::size_t most = plainStart.size() + 2;
+    std::size_t most = plainStart.size() + lineEnd.size();
     for (std::string_view f : fields) most += 2 * f.size() + 3;
     const std::size_t start = out.size();
     out.resize(start + most);
@@ -383,8 +384,7 @@ void AppendCsvFields(std::string& out, std::string_view plainStart,
         at = PutField(at, f, delimiter);
         if (lone) *at++ = '"';
     }
-    *at++ = '\r';
-    *at++ = '\n';
+    at = std::copy(lineEnd.begin(), lineEnd.end(), at);
     out.resize(static_cast<std::size_t>(at - out.data()));
 }
 

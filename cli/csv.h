@@ -134,13 +134,14 @@ using calc::IsUtf8;
 bool NeedsQuotes(std::string_view field, char delimiter = ',');
 
 // Appends one record, quoting the fields that need it (and a lone field of blanks, which
-// would read back as a blank line), ended by CRLF.
+// would read back as a blank line), ended by CRLF unless `lineEnd` says otherwise.
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields,
-                     char delimiter = ',');
+                     char delimiter = ',', std::string_view lineEnd = "\r\n");
 // The same for a record whose first fields are already written as CSV (`plainStart`, a
 // plain line's own bytes; empty: none), the others following them.
 void AppendCsvFields(std::string& out, std::string_view plainStart,
-                     const std::vector<std::string_view>& fields, char delimiter = ',');
+                     const std::vector<std::string_view>& fields, char delimiter = ',',
+                     std::string_view lineEnd = "\r\n");
 
 // The delimiter of a header line: the one of kCsvDelimiters between which the most of
 // `names` stand as whole fields (a comma where none does). `seems`, where no name is found,

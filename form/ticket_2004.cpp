@@ -16,11 +16,7 @@ using Density = Request2004::Density;
 class Trace {
   public:
     explicit Trace(Ticket2004& t) : t_(t) {}
-    // A step given once: a figure the request gave and a step repeats (C's alpha_60) once.
     void Number(std::string name, double x) {
-        for (const auto& step : t_.steps) {
-            if (step.first == name) return;
-        }
         t_.steps.emplace_back(std::move(name), JsonNumber(x));
     }
     // A product of figures that were rounded: to 15 significant digits, as written by hand.
@@ -62,7 +58,7 @@ void StepsTrace(Trace& out, const api::Steps& s, const std::string& suffix) {
     if (suffix.empty()) {
         out.Number("t_star", s.tStar);
         out.Number("rho_star", s.rhoStar);
-        out.Number("alpha_60", s.alpha60);
+        if (s.row != nullptr) out.Number("alpha_60", s.alpha60);  // C's is the one given
         out.Number("delta_t", s.deltaT);
     }
     out.Number("ctl" + suffix, s.ctl);
