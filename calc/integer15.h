@@ -8,16 +8,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "calc/powers_of_ten.h"
+
 namespace calc::detail {
-
-__extension__ typedef unsigned __int128 Wide;  // GCC's and Clang's, also under MinGW
-
-inline constexpr std::array<Wide, 23> kPowersOfTen = [] {
-    std::array<Wide, 23> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-    return p;
-}();
 
 // floor(n·log10 2) in integers: 78913 / 2^18 is log10 2 to within 2^-24, close enough over
 // the exponents a double has (checked below against log10 2 to 20 decimals).
@@ -46,19 +39,6 @@ inline constexpr std::array<char, 200> kTwoDigits = [] {
     return t;
 }();
 
-inline constexpr int kLowestPower = -9;
-inline constexpr int kHighestPower = 15;
-// 10^e as the double nearest it, e from kLowestPower to kHighestPower.
-inline constexpr std::array<double, kHighestPower - kLowestPower + 1> kTenTo = [] {
-    std::array<double, kHighestPower - kLowestPower + 1> t{};
-    for (int e = kLowestPower; e <= kHighestPower; ++e) {
-        double p = 1;
-        for (int i = 0; i < (e < 0 ? -e : e); ++i) p *= 10;  // exact up to 10^22
-        t[static_cast<std::size_t>(e - kLowestPower)] = e < 0 ? 1 / p : p;
-    }
-    return t;
-}();
-
 // The 15 digits of a magnitude from 1e-8 to below 1e15, worked out exactly in integers: the
 // magnitude is m·2^-s, so its digits are m·10^k / 2^s rounded to the nearest integer, halves
 // to the even one (as to_chars rounds), with k = 14 - e making that integer 15 digits long.
@@ -76,8 +56,7 @@ inline bool ExactInteger(double magnitude, std::uint64_t& digits, int& exponentO
     int e = FloorLog10OfTwoTo(binary + 52);
     // The next above when the magnitude has reached its power of ten (near enough: the loop
     // below finds the power of ten again; a wrong guess upwards only falls back).
-    if (e >= kLowestPower && e < kHighestPower &&
-        magnitude >= kTenTo[static_cast<std::size_t>(e + 1 - kLowestPower)]) {
+    if (e >= -kExactPowers && e < kExactPowers && magnitude >= DoubleTenTo(e + 1)) {
         ++e;
     }
     for (int attempt = 0; attempt < 2; ++attempt, ++e) {

@@ -73,12 +73,9 @@ bool Underflows(std::string_view text) {
 // ±whole × 10^-places for a whole number below 2^53 and |places| at most 22: both operands
 // exact, one IEEE operation, rounded once as from_chars rounds (Clinger's fast path).
 inline double ScaledExactly(std::uint64_t whole, int places, bool negative) {
-    static constexpr std::array<double, 23> kPowers = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const auto mantissa = static_cast<double>(whole);
-    const double value = places >= 0 ? mantissa / kPowers[static_cast<std::size_t>(places)]
-                                     : mantissa * kPowers[static_cast<std::size_t>(-places)];
+    const double value = places >= 0 ? mantissa / detail::DoubleTenTo(places)
+                                     : mantissa * detail::DoubleTenTo(-places);
     return negative ? -value : value;
 }
 
@@ -149,17 +146,53 @@ inline Unread FromCharsTo(const char* first, const char* last, double& value) {
     return FromCharsTo(buf, buf + size, value);
 }
 
-// The double nearest to ±m × 10^-places, when one IEEE operation gives it: m is below 2^53
-// and 10^places is a power of ten a double holds exactly, so m / 10^places has both operands
-// exact and is rounded once, as from_chars rounds (Clinger's fast path).
-std::optional<double> ExactQuotient(std::string_view m, int places, bool negative) {
-    if (m.size() > 15 || places < -22 || places > 22) return std::nullopt;  // 10^15 < 2^53
-    std::uint64_t whole = 0;
-    for (char c : m) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-    return ScaledExactly(whole, places, negative);
+Unread ReadTo(std::string_view text, const NumberFormat& format, double& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && IsBlank(*first)) ++first;
+    while (last != first && IsBlank(last[-1])) --last;
+    if (first == last) return Unread::NotANumber;
+    // from_chars takes "-" but not "+", and reads "inf" and "nan": the number proper must
+    // start with a digit or the separator, right after at most one sign. The sign varies
+    // from one text to the next, so it is stepped over without a branch.
+    const char lead = *first;
+    first += lead == '+';
+    const char* body = first + (lead == '-');
+    if (body == last) return Unread::NotANumber;
+    const std::string& dec = format.decimal;
+    if (dec.empty() || (dec.size() == 1 && dec.front() == '.')) {
+        if (!IsDigit(*body) && *body != '.') return Unread::NotANumber;
+        return FromCharsTo(first, last, value);
+    }
+    const std::string_view number(first, static_cast<std::size_t>(last - first));
+    const std::string_view rest(body, static_cast<std::size_t>(last - body));
+    if (!IsDigit(*body) && !rest.starts_with(dec)) return Unread::NotANumber;
+    return WithSeparatorTo(number, dec, value);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void Refuse(Unread why) {
+    if (why == Unread::TooLarge) throw CalcError("the number is beyond the range of a double");
+    NotANumber();
 }
 
 // ---- writing -------------------------------------------------------------------------
+
+// ±whole × 10^-places as the double nearest it: one exact division where 10^places is exact
+// (whole is below 10^15 < 2^53), else from_chars on "whole e -places", correctly rounded.
+double NearestOf(std::uint64_t whole, int places, bool negative) {
+    if (places >= -detail::kExactPowers && places <= detail::kExactPowers) {
+        return ScaledExactly(whole, places, negative);
+    }
+    char text[48];
+    char* at = text;
+    if (negative) *at++ = '-';
+    at = std::to_chars(at, text + 24, whole).ptr;  // at most 20 digits
+    *at++ = 'e';
+    at = std::to_chars(at, text + sizeof text, -places).ptr;
+    double value = 0.0;
+    if (FromCharsTo(text, at, value) != Unread::None) NotANumber();  // digits of a double: never
+    return value;
+}
 
 // The count of the 15 digits up to the last that is not 0, for m from 10^14 to below 10^15:
 // its trailing zeros found by halves.
@@ -191,109 +224,105 @@ void RequireDecimals(int decimals) {
     }
 }
 
-// x rounded to `decimals` places as an integer digit string M, value = ±M × 10^-decimals.
-// M has at most 309 + 15 + 1 digits (the largest double, 15 decimals, a carry): it lives
-// on the stack.
-struct ScaledDigits {
-    bool negative = false;
-    std::array<char, 336> buffer;
-    std::size_t size = 0;
-    // No leading zeros, but a single "0".
-    std::string_view digits() const { return {buffer.data(), size}; }
-};
+char* PutSeparator(std::string_view separator, char* at) {
+    if (separator.size() == 1) {
+        *at++ = separator.front();
+        return at;
+    }
+    return std::copy(separator.begin(), separator.end(), at);
+}
+
+// n bytes, at most 16, from `from` to `to`, returning the place after them: in two
+// overlapping moves of a fixed size, without a call.
+inline char* CopyShortRun(char* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+    return to + n;
+}
+
+// A run of digits of any length: most are short.
+inline char* CopyRun(char* to, const char* from, std::size_t n) {
+    if (n > 16) return static_cast<char*>(std::memcpy(to, from, n)) + n;
+    return CopyShortRun(to, from, n);
+}
 
 enum class Tie { ToEven, AwayFromZero };
 
-// Copies text into out at `at`, in room already there; returns the place after it.
-std::size_t Put(std::string& out, std::size_t at, std::string_view text) {
-    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-    return at + text.size();
+// m over `unit`, a power of ten, rounded: the tie to the even quotient or away from zero.
+template <std::uint64_t unit>
+std::uint64_t Dropped(std::uint64_t m, Tie tie) {
+    const std::uint64_t q = m / unit, rest = m - q * unit;
+    constexpr std::uint64_t half = unit / 2;
+    const bool up = rest > half || (rest == half && (tie == Tie::AwayFromZero || (q & 1) != 0));
+    return q + (up ? 1 : 0);
 }
 
-ScaledDigits RoundTo(const Decimal15& d, int decimals, Tie tie) {
-    const std::array<char, kSignificantDigits> digits = detail::DigitCharsOf(d);
-    ScaledDigits out;
-    out.negative = d.negative;
-    char* m = out.buffer.data() + 1;  // room for a carry in front
-    std::size_t len = 0;
-    // Digit i has the power exponent - i; those with power >= -decimals are kept.
-    const int kept = d.exponent + decimals + 1;
-    if (kept >= kSignificantDigits) {
-        std::copy(digits.begin(), digits.end(), m);
-        len = kSignificantDigits;
-        std::fill(m + len, m + kept, '0');
-        len = static_cast<std::size_t>(kept);
-    } else if (kept < 0) {
-        m[len++] = '0';  // below a tenth of the last place: cannot reach a half
-    } else {
-        const auto k = static_cast<std::size_t>(kept);
-        std::copy(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(k), m);
-        len = k;
-        const char first = digits[k];
-        const bool restNonZero = std::any_of(digits.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                                             digits.end(), [](char c) { return c != '0'; });
-        bool up = false;
-        if (first > '5' || (first == '5' && restNonZero)) {
-            up = true;
-        } else if (first == '5') {
-            const bool lastOdd = k > 0 && ((m[len - 1] - '0') % 2 == 1);
-            up = tie == Tie::AwayFromZero || lastOdd;
-        }
-        if (up) {
-            std::size_t i = len;
-            while (i > 0 && m[i - 1] == '9') m[--i] = '0';
-            if (i == 0) {
-                *--m = '1';
-                ++len;
-            } else {
-                ++m[i - 1];
-            }
-        }
-        if (len == 0) m[len++] = '0';
+template <std::size_t k>
+constexpr auto kTen = static_cast<std::uint64_t>(detail::kPowersOfTen[k]);
+
+// The digits rounded to `decimals` places, as M × 10^-decimals with M = whole × 10^zeros:
+// the digits' own integer with zeros after it where none is dropped, else that integer over
+// a power of ten, rounded (whole then at most 10^15).
+struct Rounded {
+    std::uint64_t whole = 0;
+    int zeros = 0;
+};
+
+Rounded RoundedTo(const Digits15& d, int decimals, Tie tie) {
+    const int drop = kSignificantDigits - 1 - d.exponent - decimals;  // digits dropped
+    if (d.m == 0 || drop > kSignificantDigits) return {};  // below a tenth of the last place
+    if (drop <= 0) return {d.m, -drop};
+    // A division by each power of ten as a constant: a multiplication, not a divide.
+    switch (drop) {
+        case 1:
+            return {Dropped<kTen<1>>(d.m, tie)};
+        case 2:
+            return {Dropped<kTen<2>>(d.m, tie)};
+        case 3:
+            return {Dropped<kTen<3>>(d.m, tie)};
+        case 4:
+            return {Dropped<kTen<4>>(d.m, tie)};
+        case 5:
+            return {Dropped<kTen<5>>(d.m, tie)};
+        case 6:
+            return {Dropped<kTen<6>>(d.m, tie)};
+        case 7:
+            return {Dropped<kTen<7>>(d.m, tie)};
+        case 8:
+            return {Dropped<kTen<8>>(d.m, tie)};
+        case 9:
+            return {Dropped<kTen<9>>(d.m, tie)};
+        case 10:
+            return {Dropped<kTen<10>>(d.m, tie)};
+        case 11:
+            return {Dropped<kTen<11>>(d.m, tie)};
+        case 12:
+            return {Dropped<kTen<12>>(d.m, tie)};
+        case 13:
+            return {Dropped<kTen<13>>(d.m, tie)};
+        case 14:
+            return {Dropped<kTen<14>>(d.m, tie)};
+        default:
+            return {Dropped<kTen<15>>(d.m, tie)};
     }
-    std::size_t lead = 0;
-    while (lead + 1 < len && m[lead] == '0') ++lead;
-    if (m[lead] == '0') {  // all zeros
-        out.negative = false;
-    }
-    m += lead;
-    len -= lead;
-    if (m != out.buffer.data()) std::copy(m, m + len, out.buffer.data());
-    out.size = len;
-    return out;
 }
 
-}  // namespace
+// The most digits a fixed text has: the largest double's 309 whole ones and 15 decimals (a
+// carry only where digits are dropped, and then the number has at most 16).
+constexpr std::size_t kMostWholeDigits = 309;
+constexpr std::size_t kMostFixedDigits = kMostWholeDigits + kMaxDecimals;
 
-namespace {
-
-Unread ReadTo(std::string_view text, const NumberFormat& format, double& value) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first != last && IsBlank(*first)) ++first;
-    while (last != first && IsBlank(last[-1])) --last;
-    if (first == last) return Unread::NotANumber;
-    // from_chars takes "-" but not "+", and reads "inf" and "nan": the number proper must
-    // start with a digit or the separator, right after at most one sign. The sign varies
-    // from one text to the next, so it is stepped over without a branch.
-    const char lead = *first;
-    first += lead == '+';
-    const char* body = first + (lead == '-');
-    if (body == last) return Unread::NotANumber;
-    const std::string& dec = format.decimal;
-    if (dec.empty() || (dec.size() == 1 && dec.front() == '.')) {
-        if (!IsDigit(*body) && *body != '.') return Unread::NotANumber;
-        return FromCharsTo(first, last, value);
-    }
-    const std::string_view number(first, static_cast<std::size_t>(last - first));
-    const std::string_view rest(body, static_cast<std::size_t>(last - body));
-    if (!IsDigit(*body) && !rest.starts_with(dec)) return Unread::NotANumber;
-    return WithSeparatorTo(number, dec, value);
-}
-
-[[noreturn, gnu::noinline, gnu::cold]] void Refuse(Unread why) {
-    if (why == Unread::TooLarge) throw CalcError("the number is beyond the range of a double");
-    NotANumber();
+std::size_t GroupSizeOf(const NumberFormat& format) {
+    return format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
 }
 
 }  // namespace
@@ -310,35 +339,14 @@ std::optional<double> ReadNumber(std::string_view text, const NumberFormat& form
     return value;
 }
 
-std::string NumberText(double x, const NumberFormat& format) {
-    std::string text;
-    NumberTextTo(text, x, format);
-    return text;
-}
-
-void NumberTextTo(std::string& out, double x, const NumberFormat& format) {
-    NumberTextTo(out, DigitsOf(x), format);
-}
-
 Digits15 DigitsOf(double x) {
     RequireFinite(x);
     return detail::ToDecimal15(x);
 }
 
-void NumberTextTo(std::string& out, const Digits15& d, const NumberFormat& format) {
-    out.clear();
-    AppendNumberText(out, d, format);
-}
-
-void AppendNumberText(std::string& out, const Digits15& d, const NumberFormat& format) {
-    AppendPut(out, NumberTextMostBytes(format),
-              [&](char* at) { return PutNumberText(d, format, at); });
-}
-
 std::size_t NumberTextMostBytes(const NumberFormat& format) {
-    // "-", 15 digits, "e-308" (or up to three zeros), the separator, and the 16 bytes a run
-    // of digits is copied in.
-    return 1 + 15 + 5 + DecimalSeparatorOf(format).size() + 16;
+    // "-", the first digit, the separator, 14 digits, "e-308"
+    return 1 + 1 + DecimalSeparatorOf(format).size() + 14 + 5;
 }
 
 char* PutNumberText(const Digits15& d, const NumberFormat& format, char* at) {
@@ -347,124 +355,65 @@ char* PutNumberText(const Digits15& d, const NumberFormat& format, char* at) {
         return at;
     }
     const std::string_view dec = DecimalSeparatorOf(format);
-    // The digits with zeros after them, so that runs of them are copied 16 bytes at a time.
-    char digits[32];
-    std::memcpy(digits, detail::DigitCharsOf(d).data(), kSignificantDigits);
-    std::memset(digits + kSignificantDigits, '0', sizeof digits - kSignificantDigits);
+    const std::array<char, kSignificantDigits> digits = detail::DigitCharsOf(d);
     const auto n = static_cast<std::size_t>(SignificantCountOf(d.m));
     const auto run = [&at, &digits](std::size_t from, std::size_t to) {
-        std::memcpy(at, digits + from, 16);
-        at += to - from;
-    };
-    const auto putDec = [&at, dec] {
-        if (dec.size() == 1) {
-            *at++ = dec.front();
-        } else {
-            at = std::copy(dec.begin(), dec.end(), at);
-        }
+        at = CopyShortRun(at, digits.data() + from, to - from);  // at most 15
     };
     if (d.negative) *at++ = '-';
     const int e = d.exponent;
     if (e >= 15 || e < -3) {
         *at++ = digits[0];
         if (n > 1) {
-            putDec();
+            at = PutSeparator(dec, at);
             run(1, n);
         }
         *at++ = 'e';
-        at = std::to_chars(at, at + 4, e).ptr;  // -308 to 308
-    } else if (e >= 0) {
-        const auto whole = static_cast<std::size_t>(e) + 1;
-        run(0, whole);  // the zeros after the digits included
-        if (n > whole) {
-            putDec();
-            run(whole, n);
-        }
-    } else {
-        *at++ = '0';
-        putDec();
-        std::memset(at, '0', 4);
-        at += -e - 1;  // at most three zeros
-        run(0, n);
+        return std::to_chars(at, at + 4, e).ptr;  // -308 to 308
     }
+    if (e < 0) {
+        *at++ = '0';
+        at = PutSeparator(dec, at);
+        for (int zero = -1; zero > e; --zero) *at++ = '0';  // at most two
+        run(0, n);
+        return at;
+    }
+    const auto whole = static_cast<std::size_t>(e) + 1;
+    if (n <= whole) {
+        run(0, n);
+        std::memset(at, '0', whole - n);
+        return at + (whole - n);
+    }
+    run(0, whole);
+    at = PutSeparator(dec, at);
+    run(whole, n);
     return at;
 }
 
-namespace {
-
-constexpr std::array<std::uint64_t, 20> kTenTo = [] {
-    std::array<std::uint64_t, 20> t{};
-    t[0] = 1;
-    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
-    return t;
-}();
-
-// m over `unit`, a power of ten, rounded: the tie to the even quotient or away from zero.
-template <std::uint64_t unit>
-std::uint64_t Dropped(std::uint64_t m, Tie tie) {
-    const std::uint64_t q = m / unit, rest = m - q * unit;
-    constexpr std::uint64_t half = unit / 2;
-    const bool up = rest > half || (rest == half && (tie == Tie::AwayFromZero || (q & 1) != 0));
-    return q + (up ? 1 : 0);
+std::string NumberText(double x, const NumberFormat& format) {
+    const Digits15 digits = DigitsOf(x);
+    std::string text;
+    AppendPut(text, NumberTextMostBytes(format),
+              [&](char* at) { return PutNumberText(digits, format, at); });
+    return text;
 }
 
-// M of M × 10^-decimals from the digits as one integer, by integer division: the tie to the
-// even M or away from zero. Nothing where M would not fit the integer.
-std::optional<std::uint64_t> RoundedInteger(const Digits15& d, int decimals, Tie tie) {
-    const int drop = kSignificantDigits - 1 - d.exponent - decimals;  // digits dropped
-    if (drop <= 0) {
-        if (-drop > 4) return std::nullopt;
-        return d.m * kTenTo[static_cast<std::size_t>(-drop)];
-    }
-    if (drop > kSignificantDigits) return 0;  // below a tenth of the last place
-    // A division by each power of ten as a constant: a multiplication, not a divide.
-    switch (drop) {
-        case 1:
-            return Dropped<kTenTo[1]>(d.m, tie);
-        case 2:
-            return Dropped<kTenTo[2]>(d.m, tie);
-        case 3:
-            return Dropped<kTenTo[3]>(d.m, tie);
-        case 4:
-            return Dropped<kTenTo[4]>(d.m, tie);
-        case 5:
-            return Dropped<kTenTo[5]>(d.m, tie);
-        case 6:
-            return Dropped<kTenTo[6]>(d.m, tie);
-        case 7:
-            return Dropped<kTenTo[7]>(d.m, tie);
-        case 8:
-            return Dropped<kTenTo[8]>(d.m, tie);
-        case 9:
-            return Dropped<kTenTo[9]>(d.m, tie);
-        case 10:
-            return Dropped<kTenTo[10]>(d.m, tie);
-        case 11:
-            return Dropped<kTenTo[11]>(d.m, tie);
-        case 12:
-            return Dropped<kTenTo[12]>(d.m, tie);
-        case 13:
-            return Dropped<kTenTo[13]>(d.m, tie);
-        case 14:
-            return Dropped<kTenTo[14]>(d.m, tie);
-        default:
-            return Dropped<kTenTo[15]>(d.m, tie);
-    }
+std::size_t FixedMostBytes(const NumberFormat& format) {
+    // The parentheses, the digits, the decimal separator, a group separator between groups
+    const std::size_t group = GroupSizeOf(format);
+    return 2 + kMostFixedDigits + DecimalSeparatorOf(format).size() +
+           (group != 0 ? (kMostWholeDigits - 1) / group * format.group.size() : 0);
 }
 
-// FormatFixed's text from the digits as one integer, at `at`; nullptr where M would not fit.
-char* PutFixed(const Digits15& x, int decimals, const NumberFormat& format, std::string_view dec,
-               char* at) {
-    const std::optional<std::uint64_t> rounded = RoundedInteger(x, decimals, Tie::AwayFromZero);
-    if (!rounded) return nullptr;
-    // M's digits, at least one whole one, written from the last two at a time into the end
-    // of the buffer's first half: then in order, for the whole part's groups and the
-    // decimals to be copied. Those are copied a fixed 24 bytes at a time (the buffer's second
-    // half is there to be read so), since the room `at` has holds any text's 24 bytes more.
-    char buffer[48];
+char* PutFixedText(const Digits15& x, int decimals, const NumberFormat& format, char* at) {
+    RequireDecimals(decimals);
+    const Rounded r = RoundedTo(x, decimals, Tie::AwayFromZero);
+    // M's digits: `whole`'s, written from the last two at a time to end at `end`, zeros in
+    // front up to one whole digit, then M's zeros after them.
+    char buffer[24 + kMostWholeDigits];
     char* const end = buffer + 24;
     char* digits = end;
-    std::uint64_t wide = *rounded;                  // below 2^64: 20 digits at most
+    std::uint64_t wide = r.whole;                   // at most 10^15
     for (; wide >= 100000000; wide /= 100000000) {  // eight at a time down to 32 bits
         auto low = static_cast<std::uint32_t>(wide % 100000000);
         for (int pair = 0; pair < 4; ++pair, low /= 100) {
@@ -484,14 +433,15 @@ char* PutFixed(const Digits15& x, int decimals, const NumberFormat& format, std:
         *--digits = static_cast<char>('0' + v);
     }
     const auto places = static_cast<std::size_t>(decimals);
-    while (static_cast<std::size_t>(end - digits) < places + 1) *--digits = '0';
-    const std::size_t wholeSize = static_cast<std::size_t>(end - digits) - places;
-    const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
-    const bool negative = x.negative && *rounded != 0;
+    const auto zeros = static_cast<std::size_t>(r.zeros);
+    std::memset(end, '0', zeros);
+    while (static_cast<std::size_t>(end - digits) + zeros < places + 1) *--digits = '0';
+    const std::size_t wholeSize = static_cast<std::size_t>(end - digits) + zeros - places;
+    const std::size_t group = GroupSizeOf(format);
+    const bool negative = x.negative && r.whole != 0;
     if (negative) *at++ = '(';
     if (group == 0 || wholeSize <= group) {
-        std::memcpy(at, digits, 24);
-        at += wholeSize;
+        at = CopyRun(at, digits, wholeSize);
     } else {
         // The first group is what is left over from whole groups, or a whole one.
         std::size_t first = wholeSize % group;
@@ -503,52 +453,29 @@ char* PutFixed(const Digits15& x, int decimals, const NumberFormat& format, std:
         }
     }
     if (places > 0) {
-        if (dec.size() == 1) {
-            *at++ = dec.front();
-        } else {
-            at = std::copy(dec.begin(), dec.end(), at);
-        }
-        std::memcpy(at, digits + wholeSize, 24);
-        at += places;
+        at = PutSeparator(DecimalSeparatorOf(format), at);
+        at = CopyRun(at, digits + wholeSize, places);
     }
     if (negative) *at++ = ')';
     return at;
 }
 
-}  // namespace
-
-double RoundHalfEven(double x, int decimals) { return RoundHalfEven(DigitsOf(x), decimals); }
+std::string FormatFixed(double x, int decimals, const NumberFormat& format) {
+    const Digits15 digits = DigitsOf(x);
+    std::string text;
+    AppendPut(text, FixedMostBytes(format),
+              [&](char* at) { return PutFixedText(digits, decimals, format, at); });
+    return text;
+}
 
 double RoundHalfEven(const Digits15& digits, int decimals) {
     RequireDecimals(decimals);
-    // M of M × 10^-decimals from the digits as one integer, the tie to the even M; its value
-    // one exact division where M is below 2^53.
-    if (const std::optional<std::uint64_t> rounded = RoundedInteger(digits, decimals, Tie::ToEven);
-        rounded && *rounded < (std::uint64_t{1} << 53)) {
-        return *rounded == 0 ? 0.0 : ScaledExactly(*rounded, decimals, digits.negative);
-    }
-    return detail::RoundHalfEvenByDigits(digits, decimals);
+    const Rounded r = RoundedTo(digits, decimals, Tie::ToEven);
+    if (r.whole == 0) return 0.0;
+    return NearestOf(r.whole, decimals - r.zeros, digits.negative);
 }
 
-double detail::RoundHalfEvenByDigits(const Digits15& digits, int decimals) {
-    RequireDecimals(decimals);
-    const ScaledDigits r = RoundTo(digits, decimals, Tie::ToEven);
-    if (r.digits() == "0") return 0.0;
-    if (const auto exact = ExactQuotient(r.digits(), decimals, r.negative)) return *exact;
-    // "M e-n" read back correctly rounded: the double nearest to the decimal multiple.
-    char text[352];
-    std::size_t n = 0;
-    if (r.negative) text[n++] = '-';
-    std::copy(r.digits().begin(), r.digits().end(), text + n);
-    n += r.size;
-    text[n++] = 'e';
-    text[n++] = '-';
-    n = static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, decimals).ptr - text);
-    double value = 0.0;
-    const auto res = std::from_chars(text, text + n, value);
-    if (res.ec != std::errc()) throw CalcError("the rounded number is beyond a double");
-    return value;
-}
+double RoundHalfEven(double x, int decimals) { return RoundHalfEven(DigitsOf(x), decimals); }
 
 bool ReadsBackAsDigits(const NumberFormat& format) {
     const std::string_view dec = DecimalSeparatorOf(format);
@@ -560,121 +487,14 @@ bool ReadsBackAsDigits(const NumberFormat& format) {
 }
 
 std::optional<double> ReadBackOf(const Digits15& d, const NumberFormat& format) {
-    // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14), the digits below 2^53
-    const int places = kSignificantDigits - 1 - d.exponent;
-    if (ReadsBackAsDigits(format) && places >= -22 && places <= 22) {
-        return ScaledExactly(d.m, places, d.negative);
+    // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14)
+    if (ReadsBackAsDigits(format)) {
+        return d.m == 0 ? 0.0 : NearestOf(d.m, kSignificantDigits - 1 - d.exponent, d.negative);
     }
     std::string text;
-    NumberTextTo(text, d, format);
+    AppendPut(text, NumberTextMostBytes(format),
+              [&](char* at) { return PutNumberText(d, format, at); });
     return ReadNumber(text, format);
-}
-
-double ReadBack(const Digits15& d, const NumberFormat& format) {
-    if (const std::optional<double> value = ReadBackOf(d, format)) return *value;
-    throw CalcError("the text does not read back as a number");
-}
-
-std::string FormatFixed(double x, int decimals, const NumberFormat& format) {
-    return FormatFixed(DigitsOf(x), decimals, format);
-}
-
-std::string FormatFixed(const Digits15& x, int decimals, const NumberFormat& format) {
-    std::string out;
-    FormatFixedTo(out, x, decimals, format);
-    return out;
-}
-
-void FormatFixedTo(std::string& out, const Digits15& x, int decimals, const NumberFormat& format) {
-    out.clear();
-    AppendFixed(out, x, decimals, format);
-}
-
-void AppendFixed(std::string& out, const Digits15& x, int decimals, const NumberFormat& format) {
-    AppendPut(out, FixedMostBytes(format),
-              [&](char* at) { return PutFixedText(x, decimals, format, at); });
-}
-
-void detail::FormatFixedByDigitsTo(std::string& out, const Digits15& x, int decimals,
-                                   const NumberFormat& format) {
-    RequireDecimals(decimals);
-    const ScaledDigits r = RoundTo(x, decimals, Tie::AwayFromZero);
-    const auto places = static_cast<std::size_t>(decimals);
-    // M with at least one whole digit: zeros in front where it has fewer than places + 1.
-    const std::size_t pad = r.size < places + 1 ? places + 1 - r.size : 0;
-    const std::size_t digits = r.size + pad;
-    const std::size_t wholeSize = digits - places;
-    auto digitAt = [&](std::size_t i) { return i < pad ? '0' : r.buffer[i - pad]; };
-    const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
-    const std::size_t groups = group != 0 ? (wholeSize - 1) / group : 0;
-    const std::string_view dec = DecimalSeparatorOf(format);
-    // The text written once into the string at its exact size: no growing, and no heap at all
-    // for the short texts results are.
-    out.resize(r.negative * 2 + wholeSize + groups * format.group.size() +
-               (places > 0 ? dec.size() + places : 0));
-    std::size_t at = 0;
-    if (r.negative) out[at++] = '(';
-    for (std::size_t i = 0; i < wholeSize; ++i) {
-        if (group != 0 && i != 0 && (wholeSize - i) % group == 0) {
-            at = Put(out, at, format.group);
-        }
-        out[at++] = digitAt(i);
-    }
-    if (places > 0) {
-        at = Put(out, at, dec);
-        for (std::size_t i = wholeSize; i < digits; ++i) out[at++] = digitAt(i);
-    }
-    if (r.negative) out[at++] = ')';
-}
-
-FixedWriter::FixedWriter(int decimals, const NumberFormat& format)
-    : decimals_(decimals), format_(format), dec_(DecimalSeparatorOf(format)) {
-    RequireDecimals(decimals);
-    // The longest text: the largest double's 309 whole digits, 15 decimals, a carry, the
-    // parentheses, the separators (tighter than FixedMostBytes: a table makes room for
-    // every cell of a row).
-    constexpr std::size_t kMostDigits = 309 + 15 + 1;
-    const std::size_t group = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
-    most_ = 2 + kMostDigits + dec_.size() +
-            (group != 0 ? (kMostDigits / group + 1) * format.group.size() : 0);
-}
-
-char* FixedWriter::Write(double x, char* at) const {
-    // The digits as one integer only, worked out inline: the text reads no more of them.
-    Digits15 d;
-    d.negative = x < 0;
-    if (x != 0.0 && !detail::ExactInteger(x < 0 ? -x : x, d.m, d.exponent)) {
-        return Write(DigitsOf(x), at);  // the magnitudes the integers do not reach
-    }
-    if (char* end = PutFixed(d, decimals_, format_, dec_, at)) return end;
-    return Write(DigitsOf(x), at);
-}
-
-char* FixedWriter::Write(const Digits15& x, char* at) const {
-    return PutFixedText(x, decimals_, format_, at);
-}
-
-std::size_t FixedMostBytes(const NumberFormat& format) {
-    // As FixedWriter's, for 15 decimals, with a separator before every whole digit at most.
-    constexpr std::size_t kMostDigits = 309 + 15 + 1;
-    return 2 + kMostDigits + DecimalSeparatorOf(format).size() +
-           (format.groupSize > 0 ? (kMostDigits + 1) * format.group.size() : 0);
-}
-
-char* PutFixedText(const Digits15& digits, int decimals, const NumberFormat& format, char* at) {
-    RequireDecimals(decimals);
-    if (char* end = PutFixed(digits, decimals, format, DecimalSeparatorOf(format), at)) return end;
-    std::string text;  // M would not fit the integer: the digit string's way
-    detail::FormatFixedByDigitsTo(text, digits, decimals, format);
-    return std::copy(text.begin(), text.end(), at);
-}
-
-void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format) {
-    const FixedWriter writer(decimals, format);
-    const std::size_t start = out.size();
-    out.resize(start + writer.MostBytes());
-    const char* end = writer.Write(x, out.data() + start);
-    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace calc

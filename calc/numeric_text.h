@@ -38,80 +38,33 @@ double ParseNumber(std::string_view text, const NumberFormat& format = {});
 // The same without throwing: nothing where ParseNumber throws.
 std::optional<double> ReadNumber(std::string_view text, const NumberFormat& format = {});
 
-// Writes x brought to 15 significant digits, trailing fraction zeros dropped, a whole
-// number without separator, "0" before the separator below 1, "-" for negatives, no
-// grouping. Magnitudes from 0.001 to below 1e15 are written plainly; others as
-// mantissa "e" exponent (e.g. "1.5e-7", "2e15"). Negative zero writes "0". The few
-// doubles above 1.79769313486231e308 in magnitude are written as that value, the largest
-// 15-digit text that still reads back.
-// Throws CalcError for an infinity or a NaN.
-std::string NumberText(double x, const NumberFormat& format = {});
-// The same text into `out`, in the room it already has.
-void NumberTextTo(std::string& out, double x, const NumberFormat& format = {});
-
-// A number's 15 significant digits, those every text above is made of: worked out once,
+// A number's 15 significant digits, those every text below is made of: worked out once,
 // they serve several texts of the same number (throws CalcError for an infinity or a NaN).
 using Digits15 = detail::Decimal15;
 Digits15 DigitsOf(double x);
-void NumberTextTo(std::string& out, const Digits15& digits, const NumberFormat& format = {});
-// The same text appended to `out`, or written through a pointer into room the caller has
-// made: at most NumberTextMostBytes(format) bytes from `at`; returns the place after it.
-void AppendNumberText(std::string& out, const Digits15& digits, const NumberFormat& format = {});
+
+// Each kind of text has one writer, through a pointer into room the caller has made: it
+// writes the text from `at`, at most its MostBytes(format) bytes, touches no byte past the
+// text, and returns the place after it. The string forms are made by these.
+
+// A number's text: its digits with trailing fraction zeros dropped, a whole number without
+// separator, "0" before the separator below 1, "-" for negatives, no grouping. Magnitudes
+// from 0.001 to below 1e15 are written plainly; others as mantissa "e" exponent (e.g.
+// "1.5e-7", "2e15"). Zero writes "0" (negative zero too). The few doubles above
+// 1.79769313486231e308 in magnitude are written as that value, the largest 15-digit text
+// that still reads back.
 std::size_t NumberTextMostBytes(const NumberFormat& format);
 char* PutNumberText(const Digits15& digits, const NumberFormat& format, char* at);
-double RoundHalfEven(const Digits15& digits, int decimals);
-// What the digits' text under `format` reads back as, ParseNumber(NumberText(digits, format),
-// format), and throwing as that does: with a separator that has no character of a number in
-// it, the double nearest to the digits' decimal value, found without making the text.
-double ReadBack(const Digits15& digits, const NumberFormat& format = {});
-// The same without throwing: nothing where ReadBack throws.
-std::optional<double> ReadBackOf(const Digits15& digits, const NumberFormat& format = {});
-// True when every text NumberText writes under `format` reads back as its digits' decimal
-// value: the separator is "." or has no character of a number in it.
-bool ReadsBackAsDigits(const NumberFormat& format);
-std::string FormatFixed(const Digits15& digits, int decimals, const NumberFormat& format = {});
-// The same text into `out`, in the room it already has.
-void FormatFixedTo(std::string& out, const Digits15& digits, int decimals,
-                   const NumberFormat& format = {});
-// The same text appended to `out`.
-void AppendFixed(std::string& out, const Digits15& digits, int decimals,
-                 const NumberFormat& format = {});
+// NumberText(x) of DigitsOf(x); throws CalcError for an infinity or a NaN.
+std::string NumberText(double x, const NumberFormat& format = {});
 
-// The multiple of 10^-decimals nearest to x, halves to the even digit. The half is judged on
-// x as NumberText writes it (15 significant digits), so 0.98765 is a half. decimals: 0..15.
-double RoundHalfEven(double x, int decimals);
-
-// x with exactly `decimals` decimals (0..15), halves away from zero (judged as above), the
-// whole part grouped, a negative value in parentheses without a minus sign. A value that
-// rounds to zero is written without parentheses.
-std::string FormatFixed(double x, int decimals, const NumberFormat& format = {});
-// FormatFixed(DigitsOf(x), decimals, format) appended to `out`, made from x's 15 digits as one
-// integer by integer division (the same text: checked over random numbers of every size).
-// x must be finite.
-void AppendFixed(std::string& out, double x, int decimals, const NumberFormat& format = {});
-
-// FormatFixed(digits, decimals, format) written through a pointer into room the caller has
-// made: at most FixedMostBytes(format) bytes from `at`, for any count of decimals; returns
-// the place after it.
+// A fixed text: exactly `decimals` decimals (0..15), halves away from zero (judged on the
+// 15 digits, so 0.98765 is a half), the whole part grouped, a negative value in parentheses
+// without a minus sign. A value that rounds to zero is written without parentheses.
 std::size_t FixedMostBytes(const NumberFormat& format);
 char* PutFixedText(const Digits15& digits, int decimals, const NumberFormat& format, char* at);
-
-// The same text for many numbers under one count of decimals and one format, written through
-// a pointer into room the caller has made (a table's row): at most MostBytes() a number.
-class FixedWriter {
-  public:
-    FixedWriter(int decimals, const NumberFormat& format);
-    std::size_t MostBytes() const { return most_; }
-    // x's text at `at` (x finite); returns the place after it.
-    char* Write(double x, char* at) const;
-    char* Write(const Digits15& x, char* at) const;
-
-  private:
-    int decimals_;
-    const NumberFormat& format_;
-    std::string_view dec_;
-    std::size_t most_ = 0;
-};
+// FormatFixed(x) of DigitsOf(x); throws CalcError for an infinity or a NaN.
+std::string FormatFixed(double x, int decimals, const NumberFormat& format = {});
 
 // Appends the text `put` writes through a pointer, given the most bytes it may write: made
 // on the stack where that is little, else in room of its own.
@@ -127,12 +80,17 @@ void AppendPut(std::string& out, std::size_t most, Put put) {
     out += room;
 }
 
-namespace detail {
-// RoundHalfEven and FormatFixedTo done on the digit string, the way they take where the
-// integer one does not reach (and the yardstick the tests hold that one to).
-double RoundHalfEvenByDigits(const Digits15& digits, int decimals);
-void FormatFixedByDigitsTo(std::string& out, const Digits15& x, int decimals,
-                           const NumberFormat& format);
-}  // namespace detail
+// The multiple of 10^-decimals nearest to the number, halves to the even digit. The half is
+// judged on its 15 digits, so 0.98765 is a half. decimals: 0..15.
+double RoundHalfEven(const Digits15& digits, int decimals);
+double RoundHalfEven(double x, int decimals);
+
+// What the digits' text under `format` reads back as, ReadNumber(NumberText, format): with a
+// separator that has no character of a number in it, the double nearest to the digits'
+// decimal value, found without making the text.
+std::optional<double> ReadBackOf(const Digits15& digits, const NumberFormat& format = {});
+// True when every text NumberText writes under `format` reads back as its digits' decimal
+// value: the separator is "." or has no character of a number in it.
+bool ReadsBackAsDigits(const NumberFormat& format);
 
 }  // namespace calc

@@ -104,9 +104,9 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
     // record; under others field by field.
     const bool plainFields =
         !NeedsQuotes(calc::DecimalSeparatorOf(format)) && !NeedsQuotes(format.group);
-    const calc::FixedWriter writer(decimals, format);
     std::string row;  // room for the longest row: a density's text and every cell's
-    row.resize(64 + 2 * format.decimal.size() + read.size() * (writer.MostBytes() + 1) + 2);
+    row.resize(64 + 2 * format.decimal.size() + read.size() * (calc::FixedMostBytes(format) + 1) +
+               2);
     for (std::int64_t d = density.from; d <= density.to; d += density.step) {
         const std::string densityText =
             form::EntryText(form::StepList{static_cast<long>(d), 1, kDensityDecimals}, 0, format);
@@ -115,7 +115,8 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
             char* at = std::copy(densityText.begin(), densityText.end(), row.data());
             for (const double t : read) {
                 *at++ = ',';
-                at = writer.Write(form::WindowFactor(alpha, t), at);
+                const calc::Digits15 vcf = calc::DigitsOf(form::WindowFactor(alpha, t));
+                at = calc::PutFixedText(vcf, decimals, format, at);
             }
             *at++ = '\r';
             *at++ = '\n';
@@ -126,7 +127,7 @@ void RunTable(const GridRange& density, const GridRange& temperature, int decima
         for (std::size_t i = 0; i < temperatures.size(); ++i) {
             const double vcf = form::WindowFactor(alpha, read[i]);
             // Its 15 digits are those of its caption read back (a factor is a normal number).
-            cells[i] = calc::FormatFixed(calc::DigitsOf(vcf), decimals, format);
+            cells[i] = calc::FormatFixed(vcf, decimals, format);
         }
         fields.assign({densityText});
         fields.insert(fields.end(), cells.begin(), cells.end());

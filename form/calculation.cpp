@@ -219,7 +219,8 @@ class Run {
         t.densityTyped = *Density();
         t.correction = q_.menu ? kMenuAirCorrection : Correction().value_or(0.0);
         const CalcWrite* working = out_.LastWriteTo(Control::Label22);
-        t.workingDensity = TextOf(*working, format_);
+        t.workingDensity.clear();
+        AppendText(t.workingDensity, *working, format_);
         t.densityKgM3 = d;
         t.group = f.group;
         t.alpha = f.alpha;
@@ -293,25 +294,9 @@ char* TextAt(const CalcWrite& write, const calc::NumberFormat& format, char* at)
     return at;
 }
 
-namespace {
-
-// The text appended to `out`.
 void AppendText(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
     calc::AppendPut(out, MostBytesOf(write, format),
                     [&](char* at) { return TextAt(write, format, at); });
-}
-
-}  // namespace
-
-void TextTo(std::string& out, const CalcWrite& write, const calc::NumberFormat& format) {
-    out.clear();
-    AppendText(out, write, format);
-}
-
-std::string TextOf(const CalcWrite& write, const calc::NumberFormat& format) {
-    std::string text;
-    AppendText(text, write, format);
-    return text;
 }
 
 void ShownTextTo(std::string& out, const CalcOutcome& outcome, Control c,

@@ -42,7 +42,7 @@ struct CalcRequest {
 // One text the calculation writes into a control: a text of the request's as it was typed
 // (the working density under Vacuum), a number as NumberText writes it, or a number with a
 // fixed count of decimals (FormatFixed). Its text is made when a caller asks for it
-// (TextOf), so that a caller who only needs the last ones makes no other.
+// (AppendText), so that a caller who only needs the last ones makes no other.
 struct CalcWrite {
     enum class Form : std::uint8_t { Typed, Number, Fixed };
     Control control{};
@@ -102,13 +102,12 @@ void Calculate(const CalcRequest& request, const calc::NumberFormat& format, Cal
                CalcTrace* trace = nullptr);
 CalcOutcome Calculate(const CalcRequest& request, const calc::NumberFormat& format);
 
-// A write's text, under the run's number format. TextAt writes it through a pointer into
+// A write's text, under the run's number format: TextAt writes it through a pointer into
 // room the caller has made, at most MostBytesOf(write, format) bytes from `at`, and returns
-// the place after it (the others are made by it).
-void TextTo(std::string& out, const CalcWrite& write, const calc::NumberFormat& format);
-std::string TextOf(const CalcWrite& write, const calc::NumberFormat& format);
+// the place after it; AppendText appends it to a string.
 std::size_t MostBytesOf(const CalcWrite& write, const calc::NumberFormat& format);
 char* TextAt(const CalcWrite& write, const calc::NumberFormat& format, char* at);
+void AppendText(std::string& out, const CalcWrite& write, const calc::NumberFormat& format);
 
 // The text a control shows after the run, when the window opened with it empty (as the
 // result labels do): its last write's, or "".

@@ -69,7 +69,8 @@ void CalculateInWindow(Controls& c, MessageBox& messages, const calc::NumberForm
     Calculate(request, format, outcome);
     std::string text;
     for (const CalcWrite& write : outcome.Writes()) {
-        TextTo(text, write, format);
+        text.clear();
+        AppendText(text, write, format);
         c.SetText(write.control, text);
     }
     if (outcome.message) Show(messages, *outcome.message, outcome.range);
