@@ -12,69 +12,72 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
-// Line breaks (CRLF, LF or CR) in the text.
-long LineBreaks(std::string_view text) {
-    long breaks = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-            ++breaks;
-        }
-    }
-    return breaks;
-}
+// What a byte is to the reading: part of a field, the delimiter, a quote, a line break's,
+// or from 0x80 on (a character checked as UTF-8).
+enum ByteKind : unsigned char { kField, kDelimiter, kQuote, kLineBreak, kHigh };
 
 }  // namespace
 
-void CsvReader::CheckSizes(const std::string& field) const {
-    if (field.size() > kMaxFieldBytes) {
-        throw CsvError(line_, "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
-    }
-    if (taken_ - recordStart_ > kMaxRecordBytes) {
-        throw CsvError(recordLine_,
-                       "a record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
-    }
+CsvReader::CsvReader(std::streambuf& in, char delimiter, bool dropMark)
+    : in_(in), started_(!dropMark) {
+    SetDelimiter(delimiter);
+    buffer_.resize(kChunk);
+    record_ = next_ = end_ = buffer_.data();
 }
 
-bool CsvReader::Fill() {
-    if (buffer_.empty()) buffer_.resize(kChunk);
-    const auto unread = static_cast<std::size_t>(end_ - next_);
-    if (unread > 0) std::memmove(buffer_.data(), next_, unread);
-    next_ = buffer_.data();
-    end_ = next_ + unread;
-    if (in_.sgetc() == kEnd) return false;  // may wait for the input
+bool CsvReader::Fill(char*& p) {
+    if (ended_) return false;
+    const auto kept = static_cast<std::size_t>(end_ - record_);
+    const auto at = static_cast<std::size_t>(p - record_);
+    if (record_ != buffer_.data()) {
+        std::memmove(buffer_.data(), record_, kept);
+        dropped_ += static_cast<std::size_t>(record_ - buffer_.data());
+    }
+    if (kept == buffer_.size()) buffer_.resize(buffer_.size() + kChunk);
+    record_ = buffer_.data();
+    end_ = record_ + kept;
+    p = record_ + at;
+    if (in_.sgetc() == kEnd) {  // may wait for the input
+        ended_ = true;
+        return false;
+    }
     const std::streamsize ready = std::max<std::streamsize>(1, in_.in_avail());
-    const auto room = static_cast<std::streamsize>(buffer_.size() - unread);
-    end_ += in_.sgetn(buffer_.data() + unread, std::min(ready, room));
-    return end_ != next_ + unread;
+    const auto room = static_cast<std::streamsize>(buffer_.size() - kept);
+    const std::streamsize got = in_.sgetn(end_, std::min(ready, room));
+    end_ += got;
+    return got > 0;
 }
 
-void CsvReader::TakePlainRun(std::string& field) {
-    const auto roomBelow = [](std::size_t used, std::size_t limit) {
-        return used > limit ? 0 : limit + 1 - used;
+bool CsvReader::TakeLineBreak(char*& p) {
+    if (p == end_) return false;
+    if (*p == '\n') {
+        ++p;
+    } else if (*p == '\r') {
+        ++p;
+        if (p == end_) Fill(p);
+        if (p != end_ && *p == '\n') ++p;
+    } else {
+        return false;
+    }
+    ++line_;
+    return true;
+}
+
+std::size_t CsvReader::CharacterAt(char*& p) {
+    // The input is read on only while the bytes so far may still be a character cut by the
+    // buffer's end: a lead byte and continuation bytes alone (on a terminal, more would wait).
+    const auto lead = static_cast<unsigned char>(*p);
+    const std::size_t needs = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const auto isContinuation = [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
     };
-    const std::size_t room =
-        std::min({static_cast<std::size_t>(end_ - next_), roomBelow(field.size(), kMaxFieldBytes),
-                  roomBelow(taken_ - recordStart_, kMaxRecordBytes)});
-    const char* stop = next_;
-    const char* last = next_ + room;
-    const char d = delimiter_;
-    while (stop != last && *stop != d && *stop != '"' && *stop != '\n' && *stop != '\r') ++stop;
-    field.append(next_, stop);
-    taken_ += static_cast<std::size_t>(stop - next_);
-    next_ = stop;
-}
-
-bool CsvReader::AtLineEnd(int c) {
-    if (c == '\n') {
-        ++line_;
-        return true;
+    if (static_cast<std::size_t>(end_ - p) < needs && std::all_of(p + 1, end_, isContinuation)) {
+        Fill(p);
     }
-    if (c == '\r') {
-        if (Peek() == '\n') Get();
-        ++line_;
-        return true;
-    }
-    return false;
+    const auto ready = std::min(needs, static_cast<std::size_t>(end_ - p));
+    if (const std::size_t size = calc::Utf8CharacterSize({p, ready})) return size;
+    if (badLine_ == 0) badLine_ = line_;
+    return 1;
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
@@ -106,16 +109,10 @@ bool CsvReader::NextRecordView(std::vector<std::string_view>& fields) {
     quoted_ = false;
     try {
         Start();
-        if (TakePlainLine(fields)) return true;
-        if (!ReadRecord(owned_)) {
-            fields.clear();
-            return false;
-        }
+        return ReadRecord(fields);
     } catch (const ReadError& e) {
         throw ReadError("line " + std::to_string(line_) + ": " + e.what());
     }
-    fields.assign(owned_.begin(), owned_.end());
-    return true;
 }
 
 void CsvReader::Start() {
@@ -124,40 +121,30 @@ void CsvReader::Start() {
     const std::string_view mark = "\xEF\xBB\xBF";
     // Read on only while what came so far could still be the mark.
     auto ready = [this] { return std::string_view(next_, static_cast<std::size_t>(end_ - next_)); };
-    while (ready().size() < mark.size() && mark.starts_with(ready()) && Fill()) {
+    record_ = next_;
+    while (ready().size() < mark.size() && mark.starts_with(ready()) && Fill(next_)) {
     }
-    if (ready().starts_with(mark)) {
-        next_ += mark.size();
-        markDropped_ = true;
-    }
+    if (ready().starts_with(mark)) next_ += mark.size();
 }
-
-namespace {
-
-// What a byte is to a plain line: part of a field, the delimiter, its end, or what only the
-// byte by byte reading takes (a quote, a CR); bytes from 0x80 on are noted for the UTF-8
-// check.
-enum ByteKind : unsigned char { kField, kComma, kLineFeed, kNotPlain, kHigh };
-
-}  // namespace
 
 void CsvReader::SetDelimiter(char delimiter) {
     delimiter_ = delimiter;
     kinds_.fill(kField);
     for (std::size_t c = 0x80; c < 256; ++c) kinds_[c] = kHigh;
-    kinds_[static_cast<unsigned char>(delimiter)] = kComma;
-    kinds_['\n'] = kLineFeed;
-    kinds_['"'] = kNotPlain;
-    kinds_['\r'] = kNotPlain;
+    kinds_[static_cast<unsigned char>(delimiter)] = kDelimiter;
+    kinds_['"'] = kQuote;
+    kinds_['\n'] = kLineBreak;
+    kinds_['\r'] = kLineBreak;
 }
 
 std::string_view CsvReader::PeekFirstLine() {
     Start();
+    record_ = next_;
     const auto ready = [this] {
         return std::string_view(next_, static_cast<std::size_t>(end_ - next_));
     };
     while (ready().find_first_of("\r\n") == std::string_view::npos &&
-           ready().size() <= kMaxRecordBytes && Fill()) {
+           ready().size() <= kMaxRecordBytes && Fill(next_)) {
     }
     const std::string_view line = ready();
     return line.substr(0, std::min(line.find_first_of("\r\n"), kMaxRecordBytes));
@@ -215,117 +202,107 @@ char HeaderDelimiter(std::string_view line, const std::vector<std::string_view>&
     return best;
 }
 
-bool CsvReader::TakePlainLine(std::vector<std::string_view>& fields) {
-    const char* start = next_;
-    if (start == end_ || *start == '\n' || *start == '\r') return false;
-    const char* limit = start + std::min(static_cast<std::size_t>(end_ - start), kMaxFieldBytes);
-    // One pass to the line's end, the fields cut at the commas on the way.
-    std::size_t count = 0;
-    bool high = false;
-    const char* field = start;
-    const char* p = start;
-    for (;; ++p) {
-        if (p == limit) return false;  // not whole in the buffer, or too long for this way
-        const auto kind = static_cast<ByteKind>(kinds_[static_cast<unsigned char>(*p)]);
-        if (kind == kField) continue;
-        if (kind == kHigh) {
-            high = true;
-            continue;
+bool CsvReader::ReadRecord(std::vector<std::string_view>& fields) {
+    char* p = next_;
+    record_ = p;
+    for (;;) {  // the empty lines before it
+        if (p == end_ && !Fill(p)) {
+            next_ = p;
+            fields.clear();
+            return false;
         }
-        if (kind == kNotPlain) {
-            // A CR is a plain line's end only right before its LF.
-            if (*p != '\r' || p + 1 == limit || p[1] != '\n') return false;
-        }
-        if (count == fields.size()) fields.emplace_back();
-        fields[count++] = std::string_view(field, static_cast<std::size_t>(p - field));
-        if (kind == kComma) {
-            field = p + 1;
-            continue;
-        }
-        break;
+        if (!TakeLineBreak(p)) break;
+        record_ = p;
     }
-    const char* eol = *p == '\r' ? p + 1 : p;
-    const auto size = static_cast<std::size_t>(p - start);
-    fields.resize(count);
     recordLine_ = line_;
-    if (high && FirstNonUtf8(std::string_view(start, size)) != std::string_view::npos) {
-        throw CsvError(line_, "the text is not UTF-8");
-    }
-    plainLine_ = std::string_view(start, size);
-    recordStart_ = taken_;
-    taken_ += static_cast<std::size_t>(eol + 1 - start);
-    ++line_;
-    next_ = eol + 1;
-    return true;
-}
-
-bool CsvReader::ReadRecord(std::vector<std::string>& fields) {
-    // The fields are read into the strings of the last record: no allocation per record
-    // once they have their room.
-    std::size_t count = 0;
-    auto nextField = [&]() -> std::string& {
-        if (count == fields.size()) fields.emplace_back();
-        std::string& f = fields[count++];
-        f.clear();
-        return f;
+    const auto kind = [this](const char* at) {
+        return static_cast<ByteKind>(kinds_[static_cast<unsigned char>(*at)]);
     };
-    int c = Get();
-    while (c != kEnd && AtLineEnd(c)) c = Get();  // empty lines
-    if (c == kEnd) {
-        fields.clear();
-        return false;
-    }
-    recordLine_ = line_;
-    recordStart_ = taken_ - 1;
-    for (;;) {
-        std::string& field = nextField();
-        const long fieldLine = line_;
-        if (c == '"') {
+    const auto tooLong = [this](std::size_t fieldBytes, const char* at) {
+        if (fieldBytes > kMaxFieldBytes) {
+            throw CsvError(line_,
+                           "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
+        }
+        if (static_cast<std::size_t>(at - record_) > kMaxRecordBytes) {
+            throw CsvError(recordLine_,
+                           "a record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+        }
+    };
+    std::size_t count = 0;
+    for (;;) {  // a field
+        const auto start = static_cast<std::size_t>(p - record_);
+        std::size_t size = 0;
+        badLine_ = 0;
+        if (p == end_) Fill(p);
+        if (p != end_ && *p == '"') {
+            // Quoted: its bytes moved down over its quotes as they are read.
             quoted_ = true;
             const long quoteLine = line_;
+            std::size_t to = start;
+            ++p;
             for (;;) {
-                c = Get();
-                if (c == kEnd) throw CsvError(quoteLine, "a quoted field is not closed");
-                if (c == '"') {
-                    if (Peek() != '"') break;
-                    Get();
-                    field += '"';
-                    continue;
+                if (p == end_ && !Fill(p))
+                    throw CsvError(quoteLine, "a quoted field is not closed");
+                const ByteKind k = kind(p);
+                if (k == kQuote) {
+                    if (p + 1 == end_) Fill(p);
+                    if (p + 1 == end_ || p[1] != '"') {
+                        ++p;
+                        break;
+                    }
+                    record_[to++] = '"';
+                    p += 2;
+                } else {
+                    // A line break inside quotes is kept byte for byte: CRLF, LF or a lone CR.
+                    const auto from = static_cast<std::size_t>(p - record_);
+                    if (k == kLineBreak) {
+                        TakeLineBreak(p);
+                    } else {
+                        p += k == kHigh ? CharacterAt(p) : 1;
+                    }
+                    const auto bytes = static_cast<std::size_t>(p - record_) - from;
+                    std::memmove(record_ + to, record_ + from, bytes);
+                    to += bytes;
                 }
-                // A line break inside quotes is kept byte for byte: CRLF, LF or a lone CR.
-                if (c == '\r' && Peek() == '\n') {
-                    field += '\r';
-                    c = Get();
-                }
-                if (c == '\n' || c == '\r') ++line_;
-                field += static_cast<char>(c);
-                CheckSizes(field);
+                tooLong(to - start, p);
             }
-            c = Get();
-            if (c != delimiter_ && c != kEnd && c != '\n' && c != '\r') {
+            size = to - start;
+            if (p == end_) Fill(p);
+            if (p != end_ && kind(p) != kDelimiter && kind(p) != kLineBreak) {
                 throw CsvError(line_, "text after a closing quote");
             }
         } else {
-            while (c != delimiter_ && c != kEnd && c != '\n' && c != '\r') {
-                if (c == '"') throw CsvError(line_, "a quote inside an unquoted field");
-                field += static_cast<char>(c);
-                TakePlainRun(field);
-                if (field.size() > kMaxFieldBytes || taken_ - recordStart_ > kMaxRecordBytes) {
-                    CheckSizes(field);
+            // Unquoted: a run of plain bytes, to the delimiter, a line break or the end.
+            for (;;) {
+                const char* limit = std::min(
+                    {end_, record_ + start + kMaxFieldBytes + 1, record_ + kMaxRecordBytes + 1});
+                while (p < limit && kinds_[static_cast<unsigned char>(*p)] == kField) ++p;
+                if (p >= limit) {
+                    tooLong(static_cast<std::size_t>(p - record_) - start, p);
+                    if (!Fill(p)) break;
+                } else if (kind(p) == kHigh) {
+                    p += CharacterAt(p);
+                } else {
+                    break;
                 }
-                c = Get();
             }
+            if (p != end_ && *p == '"') throw CsvError(line_, "a quote inside an unquoted field");
+            size = static_cast<std::size_t>(p - record_) - start;
         }
-        if (const std::size_t bad = FirstNonUtf8(field); bad != std::string_view::npos) {
-            throw CsvError(fieldLine + LineBreaks(std::string_view(field).substr(0, bad)),
-                           "the text is not UTF-8");
-        }
-        if (c == delimiter_) {
-            c = Get();
+        if (badLine_ != 0) throw CsvError(badLine_, "the text is not UTF-8");
+        if (count == spans_.size()) spans_.emplace_back();
+        spans_[count++] = {start, size};
+        if (p != end_ && *p == delimiter_) {
+            ++p;
             continue;
         }
-        if (c != kEnd) AtLineEnd(c);
+        const auto bytes = static_cast<std::size_t>(p - record_);
+        TakeLineBreak(p);  // or the input's end
+        next_ = p;
+        plainLine_ = quoted_ ? std::string_view() : std::string_view(record_, bytes);
         fields.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            fields[i] = {record_ + spans_[i].at, spans_[i].size};
         return true;
     }
 }

@@ -46,10 +46,7 @@ class CsvReader {
         : CsvReader(*in.rdbuf(), delimiter) {}
     // dropMark: a UTF-8 byte-order mark at the start is the file's, not text (false for a
     // part of a file that starts later).
-    explicit CsvReader(std::streambuf& in, char delimiter = ',', bool dropMark = true)
-        : in_(in), started_(!dropMark) {
-        SetDelimiter(delimiter);
-    }
+    explicit CsvReader(std::streambuf& in, char delimiter = ',', bool dropMark = true);
     // The delimiter of the records read from now on.
     void SetDelimiter(char delimiter);
     char Delimiter() const { return delimiter_; }
@@ -58,16 +55,14 @@ class CsvReader {
     std::string_view PeekFirstLine();
 
     // The next record's fields; false at the end of the input. Empty lines and lines of
-    // nothing but blanks (spaces, tabs) are skipped; a
-    // UTF-8 byte-order mark at the start is dropped. Fields keep their bytes, line breaks
-    // inside quotes included. Throws CsvError for an unterminated quote, a stray quote, text
-    // that is not UTF-8, or a field or record beyond the limits above; a ReadError of the
-    // stream comes out with the line reached.
+    // nothing but blanks (spaces, tabs) are skipped; a UTF-8 byte-order mark at the start is
+    // dropped. Fields keep their bytes, line breaks inside quotes included. Throws CsvError
+    // for an unterminated quote, a stray quote, text that is not UTF-8, or a field or record
+    // beyond the limits above; a ReadError of the stream comes out with the line reached.
     bool Next(std::vector<std::string>& fields);
-    // The same record as views, valid until the next call: into the reader's own buffer
-    // for a record that is one plain line, else into the fields it read.
+    // The same record as views into the reader's own buffer, valid until the next call.
     bool NextView(std::vector<std::string_view>& fields);
-    // The bytes of the last record when it was one plain line (no quote, no line break in
+    // The bytes of the last record when it was one plain line (no quote, so no line break in
     // it): its fields as CSV writes them back, joined by the delimiter. Empty for any other
     // record.
     std::string_view PlainLine() const { return plainLine_; }
@@ -79,50 +74,49 @@ class CsvReader {
     long RecordLine() const { return recordLine_; }
     long Line() const { return line_; }
     // The bytes taken from the input so far, a byte-order mark dropped included.
-    std::size_t Consumed() const { return taken_ + (markDropped_ ? 3 : 0); }
+    std::size_t Consumed() const {
+        return dropped_ + static_cast<std::size_t>(next_ - buffer_.data());
+    }
 
   private:
     void Start();  // the byte-order mark dropped, once
     bool NextRecordView(std::vector<std::string_view>& fields);  // blank lines included
-    bool ReadRecord(std::vector<std::string>& fields);
-    // A record that is one plain line already in the buffer (no quote, no CR but one before
-    // its LF, shorter than a field may be) is taken in one piece; false leaves any other
-    // record, untouched, to the byte-by-byte reading, which gives the same fields and errors.
-    bool TakePlainLine(std::vector<std::string_view>& fields);
-    bool AtLineEnd(int c);  // takes a whole CRLF, LF or CR
-    void CheckSizes(const std::string& field) const;
-    // Takes the bytes after the one just taken up to the next comma, quote or line break in
-    // one piece, but no further than the limits: a field or record too long is still found
-    // at the byte that makes it so.
-    void TakePlainRun(std::string& field);
-    // The bytes the stream has ready are taken in one piece into the reader's own buffer; a
-    // read that has to wait for more happens only when those are used up.
-    bool Fill();
-    int Get() {
-        if (next_ == end_ && !Fill()) return kEnd;
-        ++taken_;
-        return static_cast<unsigned char>(*next_++);
-    }
-    int Peek() {
-        if (next_ == end_ && !Fill()) return kEnd;
-        return static_cast<unsigned char>(*next_);
-    }
+    // The one reading of a record, field by field, each in one of two branches: an unquoted
+    // field taken as a run of plain bytes (a plain line's fields are views of its bytes), a
+    // quoted one made in place with its quotes undone. False at the input's end.
+    bool ReadRecord(std::vector<std::string_view>& fields);
+    // Takes the line break at `p` (CRLF, LF or a lone CR) and counts it: the one place lines
+    // are counted. False, `p` unmoved, where none is there.
+    bool TakeLineBreak(char*& p);
+    // The size of the character at `p` (1 to 4), or 1 where it is not UTF-8: the field's
+    // first such byte noted with its line.
+    std::size_t CharacterAt(char*& p);
+    // More of the input into the buffer, the bytes from the record's start kept (the buffer
+    // grown where they fill it); `p` moves with them. The bytes the stream has ready are
+    // taken in one piece; a read that has to wait happens only when those are used up.
+    // False at the input's end.
+    bool Fill(char*& p);
     static constexpr int kEnd = std::char_traits<char>::eof();
 
     std::streambuf& in_;
     char delimiter_ = ',';
-    std::array<unsigned char, 256> kinds_{};  // what each byte is to a plain line
+    std::array<unsigned char, 256> kinds_{};  // what each byte is to the reading
     std::vector<char> buffer_;
-    const char* next_ = nullptr;
-    const char* end_ = nullptr;
+    char* record_ = nullptr;   // where the record being read starts
+    char* next_ = nullptr;     // where the next record starts
+    char* end_ = nullptr;      // of the bytes read
+    std::size_t dropped_ = 0;  // bytes of the input moved out of the buffer
     long line_ = 1;
     long recordLine_ = 0;
-    std::size_t taken_ = 0;        // bytes taken from the input so far
-    std::size_t recordStart_ = 0;  // taken_ where the record began
+    long badLine_ = 0;  // the line of the field's first byte that is not UTF-8; 0: none
     bool started_ = false;
-    bool markDropped_ = false;
-    bool quoted_ = false;             // a field of the last record was quoted
-    std::vector<std::string> owned_;  // the fields of a record read byte by byte
+    bool ended_ = false;   // the input has ended
+    bool quoted_ = false;  // a field of the last record was quoted
+    struct Span {
+        std::size_t at = 0;  // from the record's start
+        std::size_t size = 0;
+    };
+    std::vector<Span> spans_;
     std::vector<std::string_view> views_;
     std::string_view plainLine_;
 };
