@@ -504,7 +504,7 @@ class BlockBuffer : public std::streambuf {
 struct Block {
     std::string bytes;
     std::size_t size = 0;  // of its bytes, kept once they are gone
-    long firstLine = 1;
+    long lines = 0;        // its line breaks, as its reader counted them
     std::string output;
     BatchSummary counts;
     std::optional<CsvError> fault;  // its line the block's own
@@ -522,6 +522,7 @@ void ComputeBlock(Block& b, const RunSetup& setup) {
     } catch (const CsvError& e) {
         b.fault = e;
     }
+    b.lines = reader.Line() - 1;
     b.output.resize(used);
     std::string().swap(b.bytes);
 }
@@ -536,13 +537,15 @@ void Add(BatchSummary& total, const BatchSummary& part) {
 // The workers and the blocks in flight, written in input order as they are done.
 class Pool {
   public:
+    // line: the line the first block starts on.
     Pool(const RunSetup& setup, std::size_t jobs, std::ostream& out, BatchSummary& counts,
-         ProgressLine* progress, std::size_t bytesBefore)
+         ProgressLine* progress, std::size_t bytesBefore, long line)
         : setup_(setup),
           out_(out),
           counts_(counts),
           progress_(progress),
           bytesWritten_(bytesBefore),
+          line_(line),
           most_(2 * jobs) {
         for (std::size_t i = 0; i < jobs; ++i) workers_.emplace_back([this] { Work(); });
     }
@@ -558,11 +561,10 @@ class Pool {
     Pool& operator=(const Pool&) = delete;
 
     // Queues a block, first writing those done while as many as the pool holds are in flight.
-    void Submit(std::string bytes, long firstLine) {
+    void Submit(std::string bytes) {
         auto block = std::make_unique<Block>();
         block->bytes = std::move(bytes);
         block->size = block->bytes.size();
-        block->firstLine = firstLine;
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [this] { return inFlight_.size() < most_ || FrontDone(); });
         WriteDone(lock, false);
@@ -581,6 +583,8 @@ class Pool {
         std::unique_lock<std::mutex> lock(mutex_);
         WriteDone(lock, all);
     }
+    // The line the blocks written so far have reached.
+    long Line() const { return line_; }
 
   private:
     bool FrontDone() const { return !inFlight_.empty() && inFlight_.front()->done; }
@@ -598,8 +602,9 @@ class Pool {
             if (progress_ != nullptr) progress_->Update(counts_.rows, bytesWritten_);
             if (b->failure) std::rethrow_exception(b->failure);
             if (b->fault) {  // every row before it is out; the blocks after it are not
-                throw CsvError(b->firstLine - 1 + b->fault->line(), b->fault->message());
+                throw CsvError(line_ - 1 + b->fault->line(), b->fault->message());
             }
+            line_ += b->lines;
             lock.lock();
         }
     }
@@ -632,6 +637,7 @@ class Pool {
     BatchSummary& counts_;
     ProgressLine* progress_;
     std::size_t bytesWritten_;  // of the input, the blocks' written
+    long line_;                 // where the next block to be written starts
     const std::size_t most_;
     std::mutex mutex_;
     std::condition_variable ready_, done_;
@@ -676,7 +682,7 @@ void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat&
     };
     while (!ended && pending.size() <= 2 * kMaxRecordBytes && !holdsAHeader()) readSome();
     std::size_t at = 0;
-    long line = 1;
+    long line = 1;  // after the header
     RunSetup setup;
     {
         BlockBuffer start(pending);
@@ -687,11 +693,10 @@ void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat&
         at = reader.Consumed();
         line = reader.Line();
     }
-    Pool pool(setup, jobs, out, counts, progress, at);
+    Pool pool(setup, jobs, out, counts, progress, at, line);
     const auto submit = [&](const BlockCut& cut) {
-        pool.Submit(pending.substr(at, cut.end), line);
+        pool.Submit(pending.substr(at, cut.end));
         at += cut.end;
-        line += cut.lines;
     };
     // Before a read that may wait, every complete row read so far goes out.
     auto* fd = dynamic_cast<FdInput*>(&input);
@@ -736,10 +741,18 @@ void RunBatchJobs(std::istream& in, std::ostream& out, const calc::NumberFormat&
         const BlockCut cut = CutBlock(rest, rest.size(), kMaxRecordBytes, false, true);
         if (cut.end > 0) submit(cut);
         pool.Write(true);
-        const std::string_view left(pending.data() + at, pending.size() - at);
-        throw ReadError("line " +
-                        std::to_string(line + CutBlock(left, 0, kMaxRecordBytes, true).lines) +
-                        ": " + e.what());
+        // The line reached: the blocks', then the lines of what is left as a reader takes them.
+        std::string left = pending.substr(at);
+        BlockBuffer leftBytes(left);
+        CsvReader reader(leftBytes, setup.delimiter, false);
+        std::vector<std::string_view> record;
+        try {
+            while (reader.NextView(record)) {
+            }
+        } catch (const CsvError&) {  // the record cut short by the failed read
+        }
+        throw ReadError("line " + std::to_string(pool.Line() - 1 + reader.Line()) + ": " +
+                        e.what());
     }
     pool.Write(true);
 }

@@ -21,8 +21,7 @@ std::optional<BlockCut> PlainCut(std::string_view text, std::size_t least, std::
     const std::size_t before = block.rfind('\n', lf == 0 ? 0 : lf - 1);
     const std::size_t lastEnd = before == std::string_view::npos ? 0 : before + 1;
     if (lf - lastEnd > longest) return std::nullopt;  // the walk finds where to cut it
-    const auto lines = std::count(block.begin(), block.end(), '\n');
-    return BlockCut{lf + 1, static_cast<long>(lines)};
+    return BlockCut{lf + 1};
 }
 
 }  // namespace
@@ -31,7 +30,6 @@ BlockCut CutBlock(std::string_view text, std::size_t least, std::size_t longest,
                   bool upToLast) {
     if (const std::optional<BlockCut> plain = PlainCut(text, least, longest)) return *plain;
     BlockCut last;  // the last record end seen
-    long lines = 0;
     bool quoted = false;
     const std::size_t size = text.size();
     for (std::size_t i = 0; i < size; ++i) {
@@ -41,7 +39,7 @@ BlockCut CutBlock(std::string_view text, std::size_t least, std::size_t longest,
             continue;
         }
         if (c != '\n' && c != '\r') {
-            if (i - last.end > longest) return {i, lines, true};  // the reader stops within it
+            if (i - last.end > longest) return {i, true};  // the reader stops within it
             continue;
         }
         std::size_t after = i + 1;
@@ -49,13 +47,12 @@ BlockCut CutBlock(std::string_view text, std::size_t least, std::size_t longest,
             if (after == size && !whole) break;  // an LF may follow: not yet a line end
             if (after < size && text[after] == '\n') ++after;
         }
-        ++lines;
         i = after - 1;
         if (quoted) continue;
-        last = {after, lines};
+        last = {after};
         if (after >= least) return last;
     }
-    if (whole) return {size, lines};
+    if (whole) return {size};
     return upToLast ? last : BlockCut{};
 }
 

@@ -2,7 +2,7 @@
 
 // Where CSV text may be cut into blocks that a reader takes alone: only where a record ends
 // outside quotes (a quoted field may hold line ends, delimiters and doubled quotes), so that
-// each block starts a record, with the count of line breaks before it for its line numbers.
+// each block starts a record. A block's lines are counted by the reader that takes it.
 
 #include <cstddef>
 #include <string_view>
@@ -11,7 +11,6 @@ namespace cli {
 
 struct BlockCut {
     std::size_t end = 0;    // bytes of the block; 0: no cut in the text yet
-    long lines = 0;         // line breaks in it (CRLF, LF or a lone CR: one each)
     bool overlong = false;  // cut inside a run longer than `longest`: the reader stops in it
 };
 

@@ -10,6 +10,7 @@
 
 #include "cli/batch.h"
 #include "cli/csv.h"
+#include "cli/fd_streams.h"
 #include "cli/locale_option.h"
 #include "cli/record_blocks.h"
 
@@ -130,13 +131,59 @@ TEST(BatchOnThreads, AnEmptyFileAndAHeaderAloneAreAsOnOneThread) {
     }
 }
 
+// A stream buffer that hands out its text, then fails as a disk does.
+class FailingInput : public std::streambuf {
+  public:
+    explicit FailingInput(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw ReadError("Input/output error"); }
+
+  private:
+    std::string text_;
+};
+
+// A read that fails inside a quoted field holding line ends, after every kind of record:
+// the same rows out and the same line named as on one thread.
+TEST(BatchOnThreads, AReadErrorNamesTheLineOneThreadNames) {
+    std::mt19937 random(7);
+    const std::string text = Rows(random, 300) + "T,\"cut\r\nshort\rby\nthe";
+    const auto run = [&text](std::size_t jobs, std::size_t block) {
+        FailingInput input(text);
+        std::istream in(&input);
+        std::ostringstream out;
+        std::string stop;
+        try {
+            if (jobs == 1) {
+                RunBatch(in, out, kPlainFormat);
+            } else {
+                RunBatchJobs(in, out, kPlainFormat, false, nullptr, {}, 0, jobs, block);
+            }
+        } catch (const ReadError& e) {
+            stop = e.what();
+        }
+        return std::pair{out.str(), stop};
+    };
+    const auto one = run(1, 0);
+    ASSERT_TRUE(one.second.starts_with("line ")) << one.second;
+    ASSERT_TRUE(one.second.ends_with(": Input/output error")) << one.second;
+    for (const std::size_t jobs : {2u, 8u}) {
+        for (const std::size_t block : {1u, 64u, 1u << 20}) {
+            const auto many = run(jobs, block);
+            EXPECT_EQ(many.first, one.first) << jobs << " jobs, blocks of " << block;
+            EXPECT_EQ(many.second, one.second) << jobs << " jobs, blocks of " << block;
+        }
+    }
+}
+
 struct CutCase {
     const char* name;
     std::string text;
     std::size_t least;
     bool whole;
     std::size_t end;
-    long lines;
 };
 
 class RecordCut : public ::testing::TestWithParam<CutCase> {};
@@ -145,20 +192,19 @@ TEST_P(RecordCut, FallsOnlyWhereARecordEndsOutsideQuotes) {
     const CutCase& c = GetParam();
     const BlockCut cut = CutBlock(c.text, c.least, 1000, c.whole);
     EXPECT_EQ(cut.end, c.end);
-    EXPECT_EQ(cut.lines, c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RecordCut,
-    ::testing::Values(CutCase{"AfterTheFirstLine", "a,b\nc,d\n", 1, false, 4, 1},
-                      CutCase{"NotInsideQuotes", "\"a\nb\",c\nd\n", 1, false, 8, 2},
-                      CutCase{"DoubledQuotesStayInside", "\"a\"\"\nb\",c\nd\n", 1, false, 10, 2},
-                      CutCase{"CrlfIsOneLineEnd", "a\r\nb\r\n", 1, false, 3, 1},
-                      CutCase{"ALoneCr", "a\rb\n", 1, false, 2, 1},
-                      CutCase{"ACrAtTheEndWaits", "a,b\r", 1, false, 0, 0},
-                      CutCase{"ACrAtTheEndOfTheWholeText", "a,b\r", 1, true, 4, 1},
-                      CutCase{"NoEndYet", "a,b", 1, false, 0, 0},
-                      CutCase{"TheRestWhenWhole", "a,b", 1, true, 3, 0}),
+    ::testing::Values(CutCase{"AfterTheFirstLine", "a,b\nc,d\n", 1, false, 4},
+                      CutCase{"NotInsideQuotes", "\"a\nb\",c\nd\n", 1, false, 8},
+                      CutCase{"DoubledQuotesStayInside", "\"a\"\"\nb\",c\nd\n", 1, false, 10},
+                      CutCase{"CrlfIsOneLineEnd", "a\r\nb\r\n", 1, false, 3},
+                      CutCase{"ALoneCr", "a\rb\n", 1, false, 2},
+                      CutCase{"ACrAtTheEndWaits", "a,b\r", 1, false, 0},
+                      CutCase{"ACrAtTheEndOfTheWholeText", "a,b\r", 1, true, 4},
+                      CutCase{"NoEndYet", "a,b", 1, false, 0},
+                      CutCase{"TheRestWhenWhole", "a,b", 1, true, 3}),
     [](const ::testing::TestParamInfo<CutCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
