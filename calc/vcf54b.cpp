@@ -1,20 +1,23 @@
 #include "calc/vcf54b.h"
 
 #include <cmath>
+#include <string>
 
 #include "calc/calc_error.h"
 
 namespace calc {
 
-void detail::ThrowUncovered() { throw CalcError("density outside Table 54B"); }
+void detail::ThrowUncovered() {
+    throw CalcError("density outside Table " + std::string(kTable54b.name));
+}
 
 ProductRange ProductRangeOf(double d) {
     detail::CheckCovered(d);
-    return static_cast<ProductRange>(GroupIndexOf(d));
+    return static_cast<ProductRange>(kTable54b.GroupIndexOf(d));
 }
 
 const char* NameOf(ProductRange range) {
-    return kTable54bGroups[static_cast<std::size_t>(range)].name.data();
+    return kTable54b.groups[static_cast<std::size_t>(range)].name.data();
 }
 
 double PrintedAlpha(double alpha) {

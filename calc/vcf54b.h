@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calc/numeric_text.h"
-#include "calc/table54b_rows.h"
+#include "calc/table_1980.h"
 
 namespace calc {
 
@@ -15,15 +15,11 @@ namespace calc {
 // with ParseNumber(temperature, format). The factor is returned unrounded.
 //
 // The expansion coefficient alpha comes from the product group holding the density (exact
-// double comparisons; each group runs from its own lower bound up to the next group's; the
-// rows are in calc/table54b_rows.h):
-//   gasolines        650    <= d < 770.8   alpha = (346.4228 / d) / d + 0.4388 / d
-//   transition zone  770.8  <= d < 787.5   alpha = (2680.3206 / d) / d - 0.00336312
-//   jet fuels        787.5  <= d < 838.5   alpha = (594.5418 / d) / d
-//   fuel oils        838.5  <= d <= 1075   alpha = (186.9696 / d) / d + 0.4862 / d
+// double comparisons; each group runs from its own lower bound up to the next group's), by
+// its row of kTable54b (calc/table_1980.h): alpha = (K0 / d) / d + K1 / d + A,
 // then dt = t - 15 and VCF = exp(((-dt) * alpha) * (1 + (0.8 * dt) * alpha)).
 //
-// A density outside 650 to 1075 kg/m3 (a NaN included) has no factor: CalcError, as for
+// A density the table does not cover (a NaN included) has no factor: CalcError, as for
 // a temperature text that is no number. The routine does no range checking of the
 // temperature: callers validate it first.
 //
@@ -33,7 +29,7 @@ double VCF54bInterpolerad(double density, std::string_view temperature,
                           const NumberFormat& format = {}, AlphaRule rule = AlphaRule::Window);
 
 // The product group whose density range holds d, by its place in the table's rows. Throws
-// CalcError outside 650 to 1075.
+// CalcError where the table does not cover d.
 enum class ProductRange { Gasolines, TransitionZone, JetFuels, FuelOils };
 static_assert(kTable54bGroups.size() == 4 && kTable54bGroups[3].name == "fuel oils");
 ProductRange ProductRangeOf(double density);
@@ -48,9 +44,8 @@ namespace detail {
 
 [[noreturn]] void ThrowUncovered();
 
-// Written so that a NaN fails too.
 inline void CheckCovered(double d) {
-    if (!(d >= kLowestDensity && d <= kHighestDensity)) ThrowUncovered();
+    if (!kTable54b.Covers(d)) ThrowUncovered();
 }
 
 }  // namespace detail
@@ -60,7 +55,7 @@ inline void CheckCovered(double d) {
 // is never formed. (Inline: every factor of a table or a library call runs through here.)
 inline double ExpansionCoefficient54b(double d) {
     detail::CheckCovered(d);
-    return AlphaOfRow(kTable54bGroups[GroupIndexOf(d)], d);
+    return AlphaOfRow(kTable54b.groups[kTable54b.GroupIndexOf(d)], d);
 }
 
 // Those steps one by one, each its own double operation, for an auditor: p = (-dt) * α,
@@ -100,9 +95,9 @@ inline VCF54bWorking VCF54bStepsAt(double density, double temperature,
                                    AlphaRule rule = AlphaRule::Window) {
     VCF54bWorking w{};
     detail::CheckCovered(density);
-    const std::size_t row = GroupIndexOf(density);
+    const std::size_t row = kTable54b.GroupIndexOf(density);
     w.group = static_cast<ProductRange>(row);
-    w.alpha = AlphaOfRow(kTable54bGroups[row], density);
+    w.alpha = AlphaOfRow(kTable54b.groups[row], density);
     w.alphaUsed = rule == AlphaRule::Printed ? PrintedAlpha(w.alpha) : w.alpha;
     w.temperature = temperature;
     w.dt = w.temperature - 15.0;

@@ -25,7 +25,8 @@ GridRange ParseGridRange(std::string_view text, int decimals, std::int64_t min, 
 
 inline constexpr int kDensityDecimals = 4;      // kg/l as the density list writes it
 inline constexpr int kTemperatureDecimals = 1;  // °C as the temperature list writes it
-// The window's limits in those units: 0.6500 .. 1.0750 and -18.0 .. 95.0.
+// The window's limits in those units (0.6500 .. 1.0750 and -18.0 .. 95.0 are 6500 .. 10750 and
+// -180 .. 950).
 inline constexpr std::int64_t kDensityMin =
     static_cast<std::int64_t>(form::kLowestDensity * 1e4 + 0.5);
 inline constexpr std::int64_t kDensityMax =
@@ -36,8 +37,21 @@ inline constexpr std::int64_t kTemperatureMax =
     static_cast<std::int64_t>(form::kHighestTemperature * 10);
 inline constexpr std::int64_t kPrintedTemperatureMin =
     static_cast<std::int64_t>(form::kLowestPrintedTemperature * 10);
-static_assert(kDensityMin == 6500 && kDensityMax == 10750 && kTemperatureMin == -180 &&
-              kTemperatureMax == 950 && kPrintedTemperatureMin == -400);
+
+// The table verb's first lines of help, the limits in them: "densities (kg/l, 0.6500 to
+// 1.0750, 4 decimals) as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns".
+inline constexpr auto kTableLimitsHelp = [] {
+    calc::ShortText<256> text;
+    text += "  table   the factor table as CSV: densities (kg/l, ";
+    text += calc::DensityRangeText(form::kTable, calc::DensityUnit::KgPerLitre, kDensityDecimals)
+                .view();
+    text += ", 4 decimals)\n          as rows, temperatures (C, ";
+    text.AppendFixed(kTemperatureMin, kTemperatureDecimals);
+    text += " to ";
+    text.AppendFixed(kTemperatureMax, kTemperatureDecimals);
+    text += ", 1 decimal) as columns; the\n";
+    return text;
+}();
 
 // The factor table as CSV: a header "density" and the temperatures, then a row per density.
 // Each density and temperature is written as the window's list writes it and the factor

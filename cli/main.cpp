@@ -273,6 +273,18 @@ std::set<std::string> Joined(std::set<std::string> a, const std::set<std::string
     return a;
 }
 
+// The table verb's help, its limits the window's.
+constexpr auto kTableHelp = calc::Joined<1024>(
+    {cli::kTableLimitsHelp.view(),
+     "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n"
+     "          --edition 2004 --table T: a table of the 2004 edition, T one of 5, 6, 23,\n"
+     "          24, 53, 54, 59, 60 with its commodity (5A, 54B, 6C, ...), the cells as the\n"
+     "          standard prints them. AXIS gives the rows: --api (5, 6), --relative-density\n"
+     "          (23, 24), --density (kg/m3: observed for 53 and 59, at the base for 54\n"
+     "          and 60) or --alpha (C tables: per C for 54C and 60C, per F for 6C and\n"
+     "          24C); --temperature in F for 5 to 24, in C for 53 to 60. FROM:TO:STEP, or\n"
+     "          one value.\n"});
+
 const cli::Verb kVerbs[] = {
     {"calc",
      {"quantity", "temperature", "density", "correction", "locale"},
@@ -380,16 +392,7 @@ const cli::Verb kVerbs[] = {
      "table --density FROM:TO:STEP --temperature FROM:TO:STEP [--decimals N] [--printed] "
      "[--locale NAME [--grouping]]\n"
      "       table54b-cli table --edition 2004 --table T AXIS --temperature FROM:TO:STEP",
-     "  table   the factor table as CSV: densities (kg/l, 0.6500 to 1.0750, 4 decimals)\n"
-     "          as rows, temperatures (C, -18.0 to 95.0, 1 decimal) as columns; the\n"
-     "          factors with 4 decimals as the window shows them, or --decimals N (to 15).\n"
-     "          --edition 2004 --table T: a table of the 2004 edition, T one of 5, 6, 23,\n"
-     "          24, 53, 54, 59, 60 with its commodity (5A, 54B, 6C, ...), the cells as the\n"
-     "          standard prints them. AXIS gives the rows: --api (5, 6), --relative-density\n"
-     "          (23, 24), --density (kg/m3: observed for 53 and 59, at the base for 54\n"
-     "          and 60) or --alpha (C tables: per C for 54C and 60C, per F for 6C and\n"
-     "          24C); --temperature in F for 5 to 24, in C for 53 to 60. FROM:TO:STEP, or\n"
-     "          one value.\n",
+     kTableHelp.view(),
      Table},
     {"compare",
      {"quantity", "temperature", "density", "commodity", "locale"},

@@ -96,7 +96,7 @@ class Run {
         // 9. results: the factor of the working density in kg/m3 at the temperature's text
         // (read in 7 as it reads there); a working density outside the table has none.
         const Number d = Multiply(Working(), 1000);
-        if (!d || !(*d >= calc::kLowestDensity && *d <= calc::kHighestDensity)) return Fail();
+        if (!d || !kTable.Covers(*d)) return Fail();
         const calc::AlphaRule rule =
             q_.printed ? calc::AlphaRule::Printed : calc::AlphaRule::Window;
         // One path, traced or not: the steps are the routine (VCF54bInterpolerad reads

@@ -8,7 +8,7 @@ namespace {
 
 // How α is made from d, written from the group's row: "(186.9696 / d) / d + 0.4862 / d".
 std::string AlphaOperation(calc::ProductRange group) {
-    const calc::GroupRow& row = calc::kTable54bGroups[static_cast<std::size_t>(group)];
+    const calc::GroupRow& row = calc::kTable54b.groups[static_cast<std::size_t>(group)];
     std::string operation = "(" + Shortest(row.k0) + " / d) / d";
     if (row.k1 != 0) operation += " + " + Shortest(row.k1) + " / d";
     if (row.additive < 0) operation += " - " + Shortest(-row.additive);

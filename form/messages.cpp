@@ -1,6 +1,13 @@
 #include "form/messages.h"
 
+#include "form/limits.h"
+
 namespace form {
+namespace {
+
+constexpr auto kDensityPrompt = calc::Joined({"Ente density from ", kDensityRangeText.view()});
+
+}  // namespace
 
 MessageText TextOf(Message message, TemperatureRange range) {
     // The texts are the program's own, spelling included.
@@ -28,7 +35,7 @@ MessageText TextOf(Message message, TemperatureRange range) {
         case Message::CheckTemperature:
             return {kCheck, kTemperatureStop};
         case Message::CheckDensity:
-            return {kCheck, "Ente density from 0.650 to 1.075"};
+            return {kCheck, kDensityPrompt.view()};
     }
     return {kCheck, ""};
 }

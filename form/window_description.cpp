@@ -10,6 +10,9 @@ namespace {
 
 using enum Kind;
 
+constexpr auto kDensityTip =
+    calc::Joined({"Density (vac.) at 15 \u00B0C, kg/l, from ", kDensityRangeText.view()});
+
 // clang-format off
 constexpr std::array kForm1Rows = {
     ControlRow{.name = "Line1_1", .id = Control::Line1_1, .kind = ShadowLine, .text = "", .place = {0, 0, 5310, 15}},
@@ -49,7 +52,7 @@ constexpr std::array kForm1Rows = {
     ControlRow{.name = "Command1", .id = Control::Command1, .kind = CommandButton, .text = "mt to m3", .place = {4080, 240, 1095, 375}, .tabIndex = 0, .command = Command::SwitchToMass},
     ControlRow{.name = "Text1", .id = Control::Text1, .kind = TextBox, .text = "", .place = {2160, 240, 975, 375}, .tabIndex = 1, .border = Border::FixedSingle},
     ControlRow{.name = "Combo2", .id = Control::Combo2, .kind = ComboBox, .text = "", .place = {2160, 720, 975, 315}, .tabIndex = 2, .accessibleName = "Temperature", .tip = "Temperature, \u00B0C, from -18 to 95", .list = ListOf::Temperatures},
-    ControlRow{.name = "Combo1", .id = Control::Combo1, .kind = ComboBox, .text = "", .place = {2160, 1200, 975, 315}, .tabIndex = 3, .accessibleName = "Density (vac.) at 15 \u00B0C", .tip = "Density (vac.) at 15 \u00B0C, kg/l, from 0.650 to 1.075", .list = ListOf::Densities},
+    ControlRow{.name = "Combo1", .id = Control::Combo1, .kind = ComboBox, .text = "", .place = {2160, 1200, 975, 315}, .tabIndex = 3, .accessibleName = "Density (vac.) at 15 \u00B0C", .tip = kDensityTip.view(), .list = ListOf::Densities},
     ControlRow{.name = "Command3", .id = Control::Command3, .kind = CommandButton, .text = "CALCULATE", .place = {4080, 3120, 1095, 375}, .tabIndex = 4, .command = Command::Calculate},
     ControlRow{.name = "Command2", .id = Control::Command2, .kind = CommandButton, .text = "m3 to mt", .place = {4080, 720, 1095, 375}, .tabIndex = 5, .command = Command::SwitchToVolume},
     ControlRow{.name = "Option3", .id = Control::Option3, .kind = OptionButton, .text = "Vacuum", .place = {4080, 1320, 1095, 255}, .tabIndex = 6, .selected = true, .command = Command::SelectVacuum},

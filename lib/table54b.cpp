@@ -39,6 +39,10 @@ struct t54b_results {
 
 namespace {
 
+constexpr auto kOutsideTableText = calc::Joined(
+    {"the density is outside ",
+     calc::DensityRangeText(calc::kTable54b, calc::DensityUnit::KgPerM3, 0).view(), " kg/m3"});
+
 // The first version's request ends with group_size.
 constexpr std::size_t kFirstRequestSize = offsetof(t54b_request, group_size) + sizeof(int);
 
@@ -51,7 +55,7 @@ int CheckDecimals(int alphaDecimals) {
 // The checks in the order that costs a good call least: one comparison pair for the density
 // (a NaN and the infinities fail it too), one test of the temperature.
 inline int Factor(double density, double temperature, int alphaDecimals, double& vcf) {
-    if (!(density >= calc::kLowestDensity && density <= calc::kHighestDensity)) {
+    if (!calc::kTable54b.Covers(density)) {
         return std::isnan(density) || std::isinf(density) ? T54B_NOT_FINITE
                                                           : T54B_DENSITY_OUTSIDE_TABLE;
     }
@@ -495,7 +499,7 @@ const char* t54b_status_text(int status) {
         case T54B_OK:
             return "done";
         case T54B_DENSITY_OUTSIDE_TABLE:
-            return "the density is outside 650 to 1075 kg/m3";
+            return kOutsideTableText.c_str();
         case T54B_NOT_FINITE:
             return "a NaN or an infinite number was given";
         case T54B_BAD_ALPHA_DECIMALS:

@@ -3,6 +3,7 @@
 // seam and at a million random densities.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -50,26 +51,53 @@ TEST(TableRows, GiveTheWrittenOutDoublesOnBothSidesOfEverySeam) {
     for (const GroupRow& row : kTable54bGroups) {
         double below = row.lowerBound, above = row.lowerBound;
         for (int step = 0; step < 64; ++step) {
-            if (below >= kLowestDensity) ExpectSame(below);
+            if (below >= kTable54b.lowestDensity) ExpectSame(below);
             ExpectSame(above);
             below = std::nextafter(below, 0.0);
             above = std::nextafter(above, 2000.0);
         }
-        if (row.lowerBound > kLowestDensity) {
+        if (row.lowerBound > kTable54b.lowestDensity) {
             EXPECT_EQ(ProductRangeOf(std::nextafter(row.lowerBound, 0.0)),
                       static_cast<ProductRange>(&row - kTable54bGroups.data() - 1));
         }
         EXPECT_EQ(ProductRangeOf(row.lowerBound),
                   static_cast<ProductRange>(&row - kTable54bGroups.data()));
     }
-    ExpectSame(kHighestDensity);
-    ExpectSame(std::nextafter(kHighestDensity, 0.0));
+    ExpectSame(kTable54b.highestDensity);
+    ExpectSame(std::nextafter(kTable54b.highestDensity, 0.0));
 }
 
 TEST(TableRows, GiveTheWrittenOutDoublesAtAMillionRandomDensities) {
     std::mt19937_64 random(1980);
-    std::uniform_real_distribution<double> density(kLowestDensity, kHighestDensity);
+    std::uniform_real_distribution<double> density(kTable54b.lowestDensity,
+                                                   kTable54b.highestDensity);
     for (int i = 0; i < 1'000'000; ++i) ExpectSame(density(random));
+}
+
+TEST(TableRows, SayTheirRangeInTheUnitAsked) {
+    EXPECT_EQ(DensityRangeText(kTable54b, DensityUnit::KgPerM3, 0).view(), "650 to 1075");
+    EXPECT_EQ(DensityRangeText(kTable54b, DensityUnit::KgPerLitre, 3).view(), "0.650 to 1.075");
+    EXPECT_EQ(DensityRangeText(kTable54b, DensityUnit::KgPerLitre, 4).view(), "0.6500 to 1.0750");
+}
+
+// A table is a value: another one, of two groups from 610.5 kg/m3, covers, groups and says its
+// range by its own rows alone.
+TEST(TableRows, AnotherTableIsAnotherValue) {
+    static constexpr std::array<GroupRow, 2> kRows = {{
+        {610.5, 613.9723, 0.0, 0.0, "crude oils"},
+        {900.0, 186.9696, 0.4862, 0.0, "heavy"},
+    }};
+    constexpr Table1980 kOther{"54X", 610.5, 1075.0, kRows};
+    EXPECT_TRUE(kOther.Covers(610.5));
+    EXPECT_FALSE(kOther.Covers(std::nextafter(610.5, 0.0)));
+    EXPECT_FALSE(kOther.Covers(std::nan("")));
+    EXPECT_EQ(kOther.GroupIndexOf(899.9), 0u);
+    EXPECT_EQ(kOther.GroupIndexOf(900.0), 1u);
+    EXPECT_EQ(AlphaOfRow(kOther.groups[kOther.GroupIndexOf(700.0)], 700.0),
+              (613.9723 / 700.0) / 700.0);
+    constexpr auto kRange = DensityRangeText(kOther, DensityUnit::KgPerM3, 1);
+    EXPECT_EQ(kRange.view(), "610.5 to 1075.0");
+    EXPECT_EQ(DensityRangeText(kOther, DensityUnit::KgPerLitre, 4).view(), "0.6105 to 1.0750");
 }
 
 TEST(TableRows, NameTheGroupsAsTheStandardDoes) {
