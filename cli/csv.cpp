@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <sstream>
 
 #include "cli/fd_streams.h"
 
@@ -152,18 +153,15 @@ std::string_view CsvReader::PeekFirstLine() {
 
 namespace {
 
-// The fields of a line cut at a delimiter outside quotes, each without its quotes.
+// The fields of a line as the reader takes them under a delimiter; none where it refuses it.
 std::vector<std::string> FieldsOfLine(std::string_view line, char delimiter) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == delimiter && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
+    std::istringstream in{std::string(line)};
+    CsvReader reader(in, delimiter);
+    std::vector<std::string> fields;
+    try {
+        reader.Next(fields);
+    } catch (const CsvError&) {
+        fields.clear();
     }
     return fields;
 }
