@@ -62,7 +62,10 @@ inline bool ExactInteger(double magnitude, std::uint64_t& digits, int& exponentO
     for (int attempt = 0; attempt < 2; ++attempt, ++e) {
         const int k = 14 - e;
         if (k < 0 || k > 22) return false;
-        const Wide product = Wide{m} * kPowersOfTen[static_cast<std::size_t>(k)];
+        // 10^k below 2^64 up to 10^19: one multiplication of two 64-bit integers.
+        const Wide power = kPowersOfTen[static_cast<std::size_t>(k)];
+        const Wide product =
+            k <= 19 ? Wide{m} * static_cast<std::uint64_t>(power) : Wide{m} * power;
         Wide q = product >> s;
         if (q >= kPowersOfTen[15]) continue;  // e was one too small
         if (s > 0) {

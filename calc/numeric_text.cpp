@@ -339,7 +339,7 @@ std::optional<double> ReadNumber(std::string_view text, const NumberFormat& form
     return value;
 }
 
-Digits15 DigitsOf(double x) {
+Digits15 detail::DigitsOfAnyOther(double x) {
     RequireFinite(x);
     return detail::ToDecimal15(x);
 }
@@ -399,10 +399,10 @@ std::string NumberText(double x, const NumberFormat& format) {
 }
 
 std::size_t FixedMostBytes(const NumberFormat& format) {
-    // The parentheses, the digits, the decimal separator, a group separator between groups
-    const std::size_t group = GroupSizeOf(format);
+    // The parentheses, the digits, the decimal separator, a group separator between any two
+    // whole digits (no more than there are: a bound without a division, asked for every write)
     return 2 + kMostFixedDigits + DecimalSeparatorOf(format).size() +
-           (group != 0 ? (kMostWholeDigits - 1) / group * format.group.size() : 0);
+           (format.groupSize > 0 ? (kMostWholeDigits - 1) * format.group.size() : 0);
 }
 
 char* PutFixedText(const Digits15& x, int decimals, const NumberFormat& format, char* at) {
@@ -434,7 +434,7 @@ char* PutFixedText(const Digits15& x, int decimals, const NumberFormat& format, 
     }
     const auto places = static_cast<std::size_t>(decimals);
     const auto zeros = static_cast<std::size_t>(r.zeros);
-    std::memset(end, '0', zeros);
+    if (zeros != 0) std::memset(end, '0', zeros);
     while (static_cast<std::size_t>(end - digits) + zeros < places + 1) *--digits = '0';
     const std::size_t wholeSize = static_cast<std::size_t>(end - digits) + zeros - places;
     const std::size_t group = GroupSizeOf(format);
@@ -488,7 +488,8 @@ bool ReadsBackAsDigits(const NumberFormat& format) {
 
 std::optional<double> ReadBackOf(const Digits15& d, const NumberFormat& format) {
     // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14)
-    if (ReadsBackAsDigits(format)) {
+    const bool point = format.decimal.size() == 1 && format.decimal.front() == '.';
+    if (point || ReadsBackAsDigits(format)) {
         return d.m == 0 ? 0.0 : NearestOf(d.m, kSignificantDigits - 1 - d.exponent, d.negative);
     }
     std::string text;

@@ -12,6 +12,8 @@ namespace cli {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
+// The byte after the bytes read: not a field's, so that a run of a field's bytes stops there.
+constexpr char kSentinel = '"';
 
 // What a byte is to the reading: part of a field, the delimiter, a quote, a line break's,
 // or from 0x80 on (a character checked as UTF-8).
@@ -22,44 +24,49 @@ enum ByteKind : unsigned char { kField, kDelimiter, kQuote, kLineBreak, kHigh };
 CsvReader::CsvReader(std::streambuf& in, char delimiter, bool dropMark)
     : in_(in), started_(!dropMark) {
     SetDelimiter(delimiter);
-    buffer_.resize(kChunk);
+    buffer_.resize(kChunk + 1);
     record_ = next_ = end_ = buffer_.data();
+    *end_ = kSentinel;
 }
 
 bool CsvReader::Fill(char*& p) {
     if (ended_) return false;
     const auto kept = static_cast<std::size_t>(end_ - record_);
     const auto at = static_cast<std::size_t>(p - record_);
+    // The fields of the record in progress move with its bytes: their places, from its start.
+    offsets_.resize(fieldCount_);
+    for (std::size_t i = 0; i < fieldCount_; ++i) {
+        offsets_[i] = static_cast<std::size_t>((*fields_)[i].data() - record_);
+    }
     if (record_ != buffer_.data()) {
         std::memmove(buffer_.data(), record_, kept);
         dropped_ += static_cast<std::size_t>(record_ - buffer_.data());
     }
-    if (kept == buffer_.size()) buffer_.resize(buffer_.size() + kChunk);
+    if (kept + 1 == buffer_.size()) buffer_.resize(buffer_.size() + kChunk);
     record_ = buffer_.data();
     end_ = record_ + kept;
     p = record_ + at;
+    *end_ = kSentinel;
+    for (std::size_t i = 0; i < fieldCount_; ++i) {
+        (*fields_)[i] = {record_ + offsets_[i], (*fields_)[i].size()};
+    }
     if (in_.sgetc() == kEnd) {  // may wait for the input
         ended_ = true;
         return false;
     }
     const std::streamsize ready = std::max<std::streamsize>(1, in_.in_avail());
-    const auto room = static_cast<std::streamsize>(buffer_.size() - kept);
+    const auto room = static_cast<std::streamsize>(buffer_.size() - 1 - kept);
     const std::streamsize got = in_.sgetn(end_, std::min(ready, room));
     end_ += got;
+    *end_ = kSentinel;
     return got > 0;
 }
 
-bool CsvReader::TakeLineBreak(char*& p) {
-    if (p == end_) return false;
-    if (*p == '\n') {
-        ++p;
-    } else if (*p == '\r') {
-        ++p;
-        if (p == end_) Fill(p);
-        if (p != end_ && *p == '\n') ++p;
-    } else {
-        return false;
-    }
+bool CsvReader::TakeOtherLineBreak(char*& p) {
+    if (p == end_ || *p != '\r') return false;
+    ++p;
+    if (p == end_) Fill(p);
+    if (p != end_ && *p == '\n') ++p;
     ++line_;
     return true;
 }
@@ -200,7 +207,17 @@ char HeaderDelimiter(std::string_view line, const std::vector<std::string_view>&
     return best;
 }
 
+void CsvReader::FieldTooLong() const {
+    throw CsvError(line_, "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
+}
+
+void CsvReader::RecordTooLong() const {
+    throw CsvError(recordLine_,
+                   "a record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+}
+
 bool CsvReader::ReadRecord(std::vector<std::string_view>& fields) {
+    fieldCount_ = 0;  // none of a record that stopped at a fault
     char* p = next_;
     record_ = p;
     for (;;) {  // the empty lines before it
@@ -217,21 +234,22 @@ bool CsvReader::ReadRecord(std::vector<std::string_view>& fields) {
         return static_cast<ByteKind>(kinds_[static_cast<unsigned char>(*at)]);
     };
     const auto tooLong = [this](std::size_t fieldBytes, const char* at) {
-        if (fieldBytes > kMaxFieldBytes) {
-            throw CsvError(line_,
-                           "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
+        if (fieldBytes > kMaxFieldBytes) [[unlikely]] {
+            FieldTooLong();
         }
-        if (static_cast<std::size_t>(at - record_) > kMaxRecordBytes) {
-            throw CsvError(recordLine_,
-                           "a record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+        if (static_cast<std::size_t>(at - record_) > kMaxRecordBytes) [[unlikely]] {
+            RecordTooLong();
         }
     };
-    std::size_t count = 0;
+    // The fields are views of the record's bytes, in the caller's vector as they are read (Fill
+    // moves them with the bytes).
+    fields_ = &fields;
+    fieldCount_ = 0;
+    badLine_ = 0;
     for (;;) {  // a field
-        const auto start = static_cast<std::size_t>(p - record_);
-        std::size_t size = 0;
-        badLine_ = 0;
         if (p == end_) Fill(p);
+        auto start = static_cast<std::size_t>(p - record_);
+        std::size_t size = 0;
         if (p != end_ && *p == '"') {
             // Quoted: its bytes moved down over its quotes as they are read.
             quoted_ = true;
@@ -239,8 +257,9 @@ bool CsvReader::ReadRecord(std::vector<std::string_view>& fields) {
             std::size_t to = start;
             ++p;
             for (;;) {
-                if (p == end_ && !Fill(p))
+                if (p == end_ && !Fill(p)) {
                     throw CsvError(quoteLine, "a quoted field is not closed");
+                }
                 const ByteKind k = kind(p);
                 if (k == kQuote) {
                     if (p + 1 == end_) Fill(p);
@@ -270,26 +289,50 @@ bool CsvReader::ReadRecord(std::vector<std::string_view>& fields) {
                 throw CsvError(line_, "text after a closing quote");
             }
         } else {
-            // Unquoted: a run of plain bytes, to the delimiter, a line break or the end.
-            for (;;) {
-                const char* limit = std::min(
-                    {end_, record_ + start + kMaxFieldBytes + 1, record_ + kMaxRecordBytes + 1});
-                while (p < limit && kinds_[static_cast<unsigned char>(*p)] == kField) ++p;
-                if (p >= limit) {
-                    tooLong(static_cast<std::size_t>(p - record_) - start, p);
-                    if (!Fill(p)) break;
-                } else if (kind(p) == kHigh) {
+            // Unquoted: a run of plain bytes, to the delimiter, a line break or the end (the
+            // sentinel after the bytes read stops the run there). The unquoted fields after
+            // it are taken here too, one after another: a plain line in one loop.
+            bool quoteNext = false;  // or the bytes read ended after a delimiter
+            for (std::size_t at = start;;) {
+                while (kinds_[static_cast<unsigned char>(*p)] == kField) ++p;
+                const auto end = static_cast<std::size_t>(p - record_);
+                tooLong(end - at, p);
+                if (p == end_) {
+                    if (Fill(p)) continue;
+                    start = at;  // the input's end ends the field
+                    size = end - at;
+                    break;
+                }
+                const ByteKind k = kind(p);
+                if (k == kHigh) {
                     p += CharacterAt(p);
-                } else {
+                    continue;
+                }
+                if (k == kQuote) throw CsvError(line_, "a quote inside an unquoted field");
+                if (k == kLineBreak) {
+                    start = at;
+                    size = end - at;
+                    break;
+                }
+                if (badLine_ != 0) [[unlikely]] {  // the delimiter: the field is whole
+                    throw CsvError(badLine_, "the text is not UTF-8");
+                }
+                if (fieldCount_ == fields.size()) fields.emplace_back();
+                fields[fieldCount_++] = {record_ + at, end - at};
+                ++p;
+                at = end + 1;
+                if (p == end_ || *p == '"') {
+                    quoteNext = true;
                     break;
                 }
             }
-            if (p != end_ && *p == '"') throw CsvError(line_, "a quote inside an unquoted field");
-            size = static_cast<std::size_t>(p - record_) - start;
+            if (quoteNext) continue;
         }
-        if (badLine_ != 0) throw CsvError(badLine_, "the text is not UTF-8");
-        if (count == spans_.size()) spans_.emplace_back();
-        spans_[count++] = {start, size};
+        if (badLine_ != 0) [[unlikely]] {
+            throw CsvError(badLine_, "the text is not UTF-8");
+        }
+        if (fieldCount_ == fields.size()) fields.emplace_back();
+        fields[fieldCount_++] = {record_ + start, size};
         if (p != end_ && *p == delimiter_) {
             ++p;
             continue;
@@ -298,9 +341,8 @@ bool CsvReader::ReadRecord(std::vector<std::string_view>& fields) {
         TakeLineBreak(p);  // or the input's end
         next_ = p;
         plainLine_ = quoted_ ? std::string_view() : std::string_view(record_, bytes);
-        fields.resize(count);
-        for (std::size_t i = 0; i < count; ++i)
-            fields[i] = {record_ + spans_[i].at, spans_[i].size};
+        fields.resize(fieldCount_);
+        fieldCount_ = 0;  // no record in progress
         return true;
     }
 }

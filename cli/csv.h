@@ -85,9 +85,19 @@ class CsvReader {
     // field taken as a run of plain bytes (a plain line's fields are views of its bytes), a
     // quoted one made in place with its quotes undone. False at the input's end.
     bool ReadRecord(std::vector<std::string_view>& fields);
+    [[noreturn, gnu::cold, gnu::noinline]] void FieldTooLong() const;
+    [[noreturn, gnu::cold, gnu::noinline]] void RecordTooLong() const;
     // Takes the line break at `p` (CRLF, LF or a lone CR) and counts it: the one place lines
     // are counted. False, `p` unmoved, where none is there.
-    bool TakeLineBreak(char*& p);
+    bool TakeLineBreak(char*& p) {
+        if (p != end_ && *p == '\n') [[likely]] {
+            ++p;
+            ++line_;
+            return true;
+        }
+        return TakeOtherLineBreak(p);
+    }
+    bool TakeOtherLineBreak(char*& p);  // a CR's, or none
     // The size of the character at `p` (1 to 4), or 1 where it is not UTF-8: the field's
     // first such byte noted with its line.
     std::size_t CharacterAt(char*& p);
@@ -110,13 +120,11 @@ class CsvReader {
     long recordLine_ = 0;
     long badLine_ = 0;  // the line of the field's first byte that is not UTF-8; 0: none
     bool started_ = false;
-    bool ended_ = false;   // the input has ended
-    bool quoted_ = false;  // a field of the last record was quoted
-    struct Span {
-        std::size_t at = 0;  // from the record's start
-        std::size_t size = 0;
-    };
-    std::vector<Span> spans_;
+    bool ended_ = false;                               // the input has ended
+    bool quoted_ = false;                              // a field of the last record was quoted
+    std::vector<std::string_view>* fields_ = nullptr;  // of the record in progress
+    std::size_t fieldCount_ = 0;
+    std::vector<std::size_t> offsets_;  // theirs from its start, while Fill moves them
     std::vector<std::string_view> views_;
     std::string_view plainLine_;
 };

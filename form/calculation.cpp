@@ -14,9 +14,10 @@ using calc::NumberFormat;
 
 // The correction Combo3 opens with, read under the run's separator as the window reads it:
 // nothing where that text is no number there (a separator with a point in it).
+const double kPlainOpeningCorrection = calc::ParseNumber(kOpeningCorrection);
+
 std::optional<double> OpeningCorrection(const NumberFormat& format, bool digitsReadBack) {
-    static const double plain = calc::ParseNumber(kOpeningCorrection);
-    if (digitsReadBack) return plain;
+    if (digitsReadBack) return kPlainOpeningCorrection;
     std::string text(kOpeningCorrection);
     text.replace(text.find('.'), 1, calc::DecimalSeparatorOf(format));
     return calc::ReadNumber(text, format);
@@ -37,8 +38,11 @@ class Run {
           digitsReadBack_(calc::ReadsBackAsDigits(format)) {}
 
     void Steps() {
+        // The outcome's index of last writes forgets the last run's, write by write (an outcome
+        // starts with every control unwritten).
+        for (const CalcWrite& w : out_.Writes())
+            out_.lastWrite[static_cast<std::size_t>(w.control)] = -1;
         out_.writeCount = 0;
-        out_.lastWrite.fill(-1);
         out_.message.reset();
         out_.range = q_.printed ? TemperatureRange::Printed : TemperatureRange::Window;
         StepsArmed();
