@@ -339,7 +339,7 @@ std::optional<double> ReadNumber(std::string_view text, const NumberFormat& form
     return value;
 }
 
-Digits15 detail::DigitsOfAnyOther(double x) {
+Digits15 DigitsOf(double x) {
     RequireFinite(x);
     return detail::ToDecimal15(x);
 }

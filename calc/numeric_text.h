@@ -42,18 +42,7 @@ std::optional<double> ReadNumber(std::string_view text, const NumberFormat& form
 // A number's 15 significant digits, those every text below is made of: worked out once,
 // they serve several texts of the same number (throws CalcError for an infinity or a NaN).
 using Digits15 = detail::Decimal15;
-namespace detail {
-Digits15 DigitsOfAnyOther(double x);  // zero, the magnitudes the integers do not reach, throws
-}
-// Inline: the integers' way is worked out where it is called, every number a run writes.
-inline Digits15 DigitsOf(double x) {
-    Digits15 d;
-    if (x != 0 && detail::ExactInteger(x < 0 ? -x : x, d.m, d.exponent)) {  // not for a NaN
-        d.negative = x < 0;
-        return d;
-    }
-    return detail::DigitsOfAnyOther(x);
-}
+Digits15 DigitsOf(double x);
 
 // Each kind of text has one writer, through a pointer into room the caller has made: it
 // writes the text from `at`, at most its MostBytes(format) bytes, touches no byte past the
