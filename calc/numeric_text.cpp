@@ -472,6 +472,8 @@ double RoundHalfEven(const Digits15& digits, int decimals) {
     RequireDecimals(decimals);
     const Rounded r = RoundedTo(digits, decimals, Tie::ToEven);
     if (r.whole == 0) return 0.0;
+    // Where digits were dropped, M is whole over 10^decimals: one exact division.
+    if (r.zeros == 0) return ScaledExactly(r.whole, decimals, digits.negative);
     return NearestOf(r.whole, decimals - r.zeros, digits.negative);
 }
 

@@ -13,6 +13,7 @@
 #include "cli/fd_streams.h"
 #include "cli/locale_option.h"
 #include "cli/record_blocks.h"
+#include "failing_input.h"
 
 namespace cli {
 namespace {
@@ -131,19 +132,7 @@ TEST(BatchOnThreads, AnEmptyFileAndAHeaderAloneAreAsOnOneThread) {
     }
 }
 
-// A stream buffer that hands out its text, then fails as a disk does.
-class FailingInput : public std::streambuf {
-  public:
-    explicit FailingInput(std::string text) : text_(std::move(text)) {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
-    }
-
-  protected:
-    int_type underflow() override { throw ReadError("Input/output error"); }
-
-  private:
-    std::string text_;
-};
+using testing_support::FailingInput;
 
 // A read that fails inside a quoted field holding line ends, after every kind of record:
 // the same rows out and the same line named as on one thread.

@@ -9,6 +9,7 @@
 #include "cli/csv.h"
 #include "cli/fd_streams.h"
 #include "cli/locale_option.h"
+#include "failing_input.h"
 #include "form/ticket_2004.h"
 
 namespace cli {
@@ -515,19 +516,7 @@ TEST(Batch, FieldsGoOutByteForByte) {
               kHeaderOut + field + ",25.0,0.8500,,,,,Enter quantity of product.,4\r\n");
 }
 
-// A stream buffer that hands out its text, then fails as a disk or a terminal does.
-class FailingInput : public std::streambuf {
-  public:
-    explicit FailingInput(std::string text) : text_(std::move(text)) {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
-    }
-
-  protected:
-    int_type underflow() override { throw ReadError("Input/output error"); }
-
-  private:
-    std::string text_;
-};
+using testing_support::FailingInput;
 
 TEST(Batch, AReadErrorNamesTheLineReachedAfterWritingEveryRowBefore) {
     std::string rows = "quantity,temperature,density\n";
