@@ -32,11 +32,7 @@ void PutFifteen(std::uint64_t q, char* at) {
 
 }  // namespace
 
-std::array<char, kSignificantDigits> DigitCharsOf(const Decimal15& d) {
-    std::array<char, kSignificantDigits> digits;
-    PutFifteen(d.m, digits.data());
-    return digits;
-}
+void PutDigitChars(const Decimal15& d, char* at) { PutFifteen(d.m, at); }
 
 Decimal15 ToDecimal15(double x) {
     Decimal15 out;

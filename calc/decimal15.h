@@ -21,8 +21,9 @@ struct Decimal15 {
 // above 1.79769313486231e308 give those digits, so that every result reads back as a double.
 Decimal15 ToDecimal15(double x);
 
-// The digits as characters '0'..'9', d0 first: made only for the texts that need them one by
-// one (the others are made from m by integer division).
-std::array<char, kSignificantDigits> DigitCharsOf(const Decimal15& d);
+// The digits as characters '0'..'9', d0 first, written at `at` (15 of them): made only for the
+// texts that need them one by one (the others are made from m by integer division). Written
+// where the caller wants them: an array of 15 returned by value would go through memory.
+void PutDigitChars(const Decimal15& d, char* at);
 
 }  // namespace calc::detail

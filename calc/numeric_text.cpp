@@ -355,7 +355,8 @@ char* PutNumberText(const Digits15& d, const NumberFormat& format, char* at) {
         return at;
     }
     const std::string_view dec = DecimalSeparatorOf(format);
-    const std::array<char, kSignificantDigits> digits = detail::DigitCharsOf(d);
+    std::array<char, kSignificantDigits> digits;
+    detail::PutDigitChars(d, digits.data());
     const auto n = static_cast<std::size_t>(SignificantCountOf(d.m));
     const auto run = [&at, &digits](std::size_t from, std::size_t to) {
         at = CopyShortRun(at, digits.data() + from, to - from);  // at most 15

@@ -12,12 +12,12 @@ namespace {
 using calc::Digits15;
 using calc::NumberFormat;
 
-// The correction Combo3 opens with, read under the run's separator as the window reads it:
-// nothing where that text is no number there (a separator with a point in it).
+// The correction Combo3 opens with, read with a point; under another separator it is read as
+// the window reads it, nothing where that text is no number there (a separator with a point
+// in it).
 const double kPlainOpeningCorrection = calc::ParseNumber(kOpeningCorrection);
 
-std::optional<double> OpeningCorrection(const NumberFormat& format, bool digitsReadBack) {
-    if (digitsReadBack) return kPlainOpeningCorrection;
+std::optional<double> OpeningCorrectionUnder(const NumberFormat& format) {
     std::string text(kOpeningCorrection);
     text.replace(text.find('.'), 1, calc::DecimalSeparatorOf(format));
     return calc::ReadNumber(text, format);
@@ -141,39 +141,47 @@ class Run {
 
     // The checked arithmetic's rules: a missing or infinite operand, a division by zero or
     // an infinite result is a failure.
-    static bool Finite(const Number& a, const Number& b) {
+    // (Inline into the steps: an optional returned from a call goes through memory.)
+    [[gnu::always_inline]] static bool Finite(const Number& a, const Number& b) {
         return a && b && std::isfinite(*a) && std::isfinite(*b);
     }
-    static Number Checked(double x) { return std::isfinite(x) ? Number(x) : std::nullopt; }
-    static Number Subtract(const Number& a, const Number& b) {
+    [[gnu::always_inline]] static Number Checked(double x) {
+        return std::isfinite(x) ? Number(x) : std::nullopt;
+    }
+    [[gnu::always_inline]] static Number Subtract(const Number& a, const Number& b) {
         return Finite(a, b) ? Checked(*a - *b) : std::nullopt;
     }
-    static Number Multiply(const Number& a, const Number& b) {
+    [[gnu::always_inline]] static Number Multiply(const Number& a, const Number& b) {
         return Finite(a, b) ? Checked(*a * *b) : std::nullopt;
     }
-    static Number Divide(const Number& a, const Number& b) {
+    [[gnu::always_inline]] static Number Divide(const Number& a, const Number& b) {
         return Finite(a, b) && *b != 0.0 ? Checked(*a / *b) : std::nullopt;
     }
 
     // Combo1 and Combo3 as read, each read once.
-    Number Density() {
+    [[gnu::always_inline]] Number Density() {
         if (!densityRead_) {
             density_ = calc::ReadNumber(q_.density, format_);
             densityRead_ = true;
         }
         return density_;
     }
-    Number Correction() {
+    [[gnu::always_inline]] Number Correction() {
         if (!correctionRead_) {
-            correction_ = q_.correction ? calc::ReadNumber(*q_.correction, format_)
-                                        : OpeningCorrection(format_, digitsReadBack_);
+            if (q_.correction) {
+                correction_ = calc::ReadNumber(*q_.correction, format_);
+            } else if (digitsReadBack_) {
+                correction_ = kPlainOpeningCorrection;
+            } else {
+                correction_ = OpeningCorrectionUnder(format_);
+            }
             correctionRead_ = true;
         }
         return correction_;
     }
     // Label22 as read: the density's number under Vacuum, the written one read back (when
     // first needed, as a read of its text would be) under Air.
-    Number Working() {
+    [[gnu::always_inline]] Number Working() {
         if (!working_ && workingDigits_) working_ = Written(*workingDigits_);
         return working_;
     }
@@ -200,17 +208,19 @@ class Run {
     }
 
     // What a written number's text reads back as.
-    Number Written(const Digits15& digits) const { return calc::ReadBackOf(digits, format_); }
+    [[gnu::always_inline]] Number Written(const Digits15& digits) const {
+        return calc::ReadBackOf(digits, format_);
+    }
     // The digits of what a written number's text reads as: its own, as long as the text reads
     // back as them and the number is not one of the tiny subnormal ones.
-    std::optional<Digits15> DigitsToShow(const Digits15& written) const {
+    [[gnu::always_inline]] std::optional<Digits15> DigitsToShow(const Digits15& written) const {
         if (digitsReadBack_ && (written.exponent > -308 || written.m == 0)) return written;
         const Number back = Written(written);
         if (!back) return std::nullopt;
         return calc::DigitsOf(*back);
     }
     // The factor as the arithmetic uses it: its text to 4 decimals, half to even.
-    Number RoundedForUse(const Digits15& vcf) const {
+    [[gnu::always_inline]] Number RoundedForUse(const Digits15& vcf) const {
         const std::optional<Digits15> digits = DigitsToShow(vcf);
         if (!digits) return std::nullopt;
         return calc::RoundHalfEven(*digits, 4);  // a factor is far from a double's ends

@@ -4,6 +4,7 @@
 // halfway points between two 15-digit decimals, where a rounding off by one shows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -26,7 +27,8 @@ std::string Scientific(double x) {
 }
 
 std::string Written(const Digits15& d) {
-    const auto digits = detail::DigitCharsOf(d);
+    std::array<char, 15> digits{};
+    detail::PutDigitChars(d, digits.data());
     std::string s(1, digits[0]);
     s += '.';
     s.append(digits.data() + 1, 14);
