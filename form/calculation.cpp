@@ -198,32 +198,40 @@ class Run {
         Write(c, CalcWrite::Form::Number).digits = digits;
         return digits;
     }
+    // A number shown with fixed decimals: the digits of what its written text reads as, or no
+    // write where that text reads as no number.
     bool WriteFixed(Control c, const Digits15& written, int decimals) {
-        const std::optional<Digits15> shown = DigitsToShow(written);
-        if (!shown) return false;
-        CalcWrite& w = Write(c, CalcWrite::Form::Fixed);
-        w.digits = *shown;
-        w.decimals = decimals;
+        if (ShowsOwnDigits(written)) {
+            WriteFixedDigits(c, written, decimals);
+            return true;
+        }
+        const Number back = Written(written);
+        if (!back) return false;
+        WriteFixedDigits(c, calc::DigitsOf(*back), decimals);
         return true;
+    }
+    void WriteFixedDigits(Control c, const Digits15& digits, int decimals) {
+        CalcWrite& w = Write(c, CalcWrite::Form::Fixed);
+        w.digits = digits;
+        w.decimals = decimals;
     }
 
     // What a written number's text reads back as.
     [[gnu::always_inline]] Number Written(const Digits15& digits) const {
         return calc::ReadBackOf(digits, format_);
     }
-    // The digits of what a written number's text reads as: its own, as long as the text reads
-    // back as them and the number is not one of the tiny subnormal ones.
-    [[gnu::always_inline]] std::optional<Digits15> DigitsToShow(const Digits15& written) const {
-        if (digitsReadBack_ && (written.exponent > -308 || written.m == 0)) return written;
-        const Number back = Written(written);
-        if (!back) return std::nullopt;
-        return calc::DigitsOf(*back);
+    // Whether a written number's text reads back as its own digits: under a separator that
+    // keeps them, for every number but the tiny subnormal ones.
+    bool ShowsOwnDigits(const Digits15& written) const {
+        return digitsReadBack_ && (written.exponent > -308 || written.m == 0);
     }
-    // The factor as the arithmetic uses it: its text to 4 decimals, half to even.
+    // The factor as the arithmetic uses it: its text to 4 decimals, half to even (a factor is
+    // far from a double's ends).
     [[gnu::always_inline]] Number RoundedForUse(const Digits15& vcf) const {
-        const std::optional<Digits15> digits = DigitsToShow(vcf);
-        if (!digits) return std::nullopt;
-        return calc::RoundHalfEven(*digits, 4);  // a factor is far from a double's ends
+        if (ShowsOwnDigits(vcf)) return calc::RoundHalfEven(vcf, 4);
+        const Number back = Written(vcf);
+        if (!back) return std::nullopt;
+        return calc::RoundHalfEven(calc::DigitsOf(*back), 4);
     }
 
     void Trace(const calc::VCF54bWorking& f, double d, double quantity, double vcfUsed,
