@@ -325,6 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
             "QuotedFieldBeyondTheLimit",
             "quantity,temperature,density\n\"" + std::string(kMaxFieldBytes, '\n') + "x\",1,1\n",
             2 + static_cast<long>(kMaxFieldBytes), kHeaderOut},
+        // A doubled quote is one byte of the field like any other: the last one over the limit.
+        MalformedCase{
+            "QuotedFieldBeyondTheLimitByADoubledQuote",
+            "quantity,temperature,density\n\"" + std::string(kMaxFieldBytes, 'x') + "\"\"\",1,1\n",
+            2, kHeaderOut},
         MalformedCase{"RecordBeyondTheLimit", "quantity,temperature,density\n" + kLongRecord, 2,
                       kHeaderOut},
         // CRLF line ends count one line each; a lone CR inside quotes counts one too.
