@@ -6,9 +6,9 @@ are first compared byte for byte: no ratio against a program that writes others.
 usage: table_2004_bench.py CLI FLOOR [ROUNDS]
 Last line: table_2004=R, our time over the floor's.
 """
-import subprocess
 import sys
-import time
+
+from process_turns import best_in_turns
 
 # densities 650 to 1075 by 1 kg/m3, temperatures -18.0 to 95.0 by 0.1 C
 GRID = ("650", "1075", "1", "-180", "950", "1")
@@ -16,22 +16,11 @@ CLI_ARGS = ["table", "--edition", "2004", "--table", "54B", "--density", "650:10
             "--temperature", "-18.0:95.0:0.1"]
 
 
-def run(command):
-    start = time.perf_counter()
-    done = subprocess.run(command, stdout=subprocess.PIPE, check=True)
-    return time.perf_counter() - start, done.stdout
-
-
 def main():
     cli, floor = sys.argv[1], sys.argv[2]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     commands = {"ours": [cli] + CLI_ARGS, "floor": [floor] + list(GRID)}
-    best, outputs = {}, {}
-    for _ in range(rounds):
-        for name, command in commands.items():
-            seconds, out = run(command)
-            best[name] = min(best.get(name, seconds), seconds)
-            outputs[name] = out
+    best, outputs = best_in_turns(commands, rounds)
     if outputs["floor"] != outputs["ours"]:
         sys.exit("the floor's table differs from the program's: no ratio")
     cells = outputs["ours"].count(b",")

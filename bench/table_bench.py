@@ -7,19 +7,13 @@ usage: table_bench.py CLI FLOOR [ROUNDS]
 Last line: table=R python=P, R our time over the floor's, P the peer's time over ours.
 """
 import os
-import subprocess
 import sys
-import time
+
+from process_turns import best_in_turns
 
 # densities 0.6500 to 1.0750 by 0.0010 kg/l, temperatures -18.0 to 95.0 by 0.1 C
 GRID = ("6500", "10750", "10", "-180", "950", "1", "4")
 CLI_ARGS = ["table", "--density", "0.65:1.075:0.001", "--temperature", "-18:95:0.1"]
-
-
-def run(command):
-    start = time.perf_counter()
-    done = subprocess.run(command, stdout=subprocess.PIPE, check=True)
-    return time.perf_counter() - start, done.stdout
 
 
 def main():
@@ -27,12 +21,7 @@ def main():
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
     peer = [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "table_peer.py")]
     commands = {"ours": [cli] + CLI_ARGS, "floor": [floor] + list(GRID), "python": peer + list(GRID)}
-    best, outputs = {}, {}
-    for _ in range(rounds):
-        for name, command in commands.items():
-            seconds, out = run(command)
-            best[name] = min(best.get(name, seconds), seconds)
-            outputs[name] = out
+    best, outputs = best_in_turns(commands, rounds)
     for name in ("floor", "python"):
         if outputs[name] != outputs["ours"]:
             sys.exit(f"the {name}'s table differs from the program's: no ratio")

@@ -491,8 +491,7 @@ bool ReadsBackAsDigits(const NumberFormat& format) {
 
 std::optional<double> ReadBackOf(const Digits15& d, const NumberFormat& format) {
     // d0.d1…d14 × 10^exponent = d0d1…d14 × 10^(exponent - 14)
-    const bool point = format.decimal.size() == 1 && format.decimal.front() == '.';
-    if (point || ReadsBackAsDigits(format)) {
+    if (ReadsBackAsDigits(format)) {
         return d.m == 0 ? 0.0 : NearestOf(d.m, kSignificantDigits - 1 - d.exponent, d.negative);
     }
     std::string text;

@@ -7,8 +7,8 @@
 // the texts of the library and the command line take what they say of it from here.
 
 #include <array>
-#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 

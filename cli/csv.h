@@ -49,7 +49,6 @@ class CsvReader {
     explicit CsvReader(std::streambuf& in, char delimiter = ',', bool dropMark = true);
     // The delimiter of the records read from now on.
     void SetDelimiter(char delimiter);
-    char Delimiter() const { return delimiter_; }
     // The first line of the input as it stands, its byte-order mark dropped, without taking
     // it (no further than the longest record): to tell the delimiter from a header.
     std::string_view PeekFirstLine();
@@ -129,7 +128,6 @@ class CsvReader {
     std::string_view plainLine_;
 };
 
-using calc::FirstNonUtf8;
 using calc::IsUtf8;
 
 // Whether a field is written in quotes: it holds the delimiter, a quote or a line break.
